@@ -1,0 +1,145 @@
+#include "framework/application.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include "framework/dispatch.h"
+#include "framework/window.h"
+
+namespace fw {
+
+namespace {
+
+ApplicationPtr& appObject()
+{
+    static ApplicationPtr app;
+    return app;
+}
+
+std::vector<std::pair<std::string, std::string>>& classes()
+{
+    static std::vector<std::pair<std::string, std::string>> list;
+    return list;
+}
+
+std::vector<FileTypeRecord>& fileTypes()
+{
+    static std::vector<FileTypeRecord> list;
+    return list;
+}
+
+QApplication* g_qapp = nullptr;
+int g_exitCode = 0;
+
+}  // namespace
+
+Application::~Application() = default;
+
+void Application::SetMenuBar(MenuBarPtr bar)
+{
+    m_menuBar = std::move(bar);
+    if (GetAppObject().get() == this)
+        for (const WindowPtr& w : OpenWindows())
+            w->RefreshMenuBar();
+}
+
+void RegisterAppObject(ApplicationPtr application)
+{
+    appObject() = std::move(application);
+    for (const WindowPtr& w : OpenWindows())
+        w->RefreshMenuBar();
+}
+
+ApplicationPtr GetAppObject() { return appObject(); }
+
+void RegisterClass(const std::string& fullName, const std::string& superclass)
+{
+    if (IsClassRegistered(fullName))
+        return;
+    classes().emplace_back(fullName, superclass);
+}
+
+bool IsClassRegistered(const std::string& fullName)
+{
+    const auto& list = classes();
+    return std::any_of(list.begin(), list.end(), [&](const auto& c) { return c.first == fullName; });
+}
+
+std::vector<std::string> RegisteredClasses()
+{
+    std::vector<std::string> names;
+    for (const auto& c : classes())
+        names.push_back(c.first);
+    return names;
+}
+
+FileType::~FileType()
+{
+    if (!m_registered)
+        return;
+    auto& list = fileTypes();
+    auto it = std::find_if(list.begin(), list.end(), [this](const FileTypeRecord& r) { return r.name == m_name; });
+    if (it != list.end())
+        list.erase(it);
+}
+
+std::string FileType::ToText()
+{
+    if (!m_registered) {
+        m_registered = true;
+        fileTypes().push_back({m_name, m_extensions, m_macType, m_macCreator});
+    }
+    return m_name;
+}
+
+std::vector<FileTypeRecord> RegisteredFileTypes() { return fileTypes(); }
+
+bool RuntimeInit(const char* programName)
+{
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const bool headlessPlatform = platform && (std::string(platform).rfind("offscreen", 0) == 0 ||
+                                               std::string(platform).rfind("minimal", 0) == 0 ||
+                                               std::string(platform).rfind("vnc", 0) == 0);
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!headlessPlatform && (!display || !*display) && (!wayland || !*wayland)) {
+        std::fprintf(stderr, "%s: no display to open a window on (DISPLAY is not set); run it in a desktop session, "
+                             "or under a virtual display with: xvfb-run %s\n",
+                     programName, programName);
+        return false;
+    }
+    // Qt gets the program name and nothing else from the command line.
+    static int argc = 1;
+    static std::string name = programName;
+    static char* argv[] = {name.data(), nullptr};
+    g_qapp = new QApplication(argc, argv);
+    QApplication::setApplicationName(QString::fromStdString(name));
+    return true;
+}
+
+void RunFrameworkInitialization(const std::function<void()>& startup)
+{
+    if (startup)
+        startup();
+}
+
+void RuntimeRun() { g_exitCode = QApplication::exec(); }
+
+void UnhandledException(const std::exception& e) { ReportException("the application", e); }
+
+void UnhandledUnknownException() { ReportUnknownException("the application"); }
+
+int RuntimeExit()
+{
+    delete g_qapp;
+    g_qapp = nullptr;
+    return g_exitCode;
+}
+
+void Quit() { QCoreApplication::exit(0); }
+
+}  // namespace fw

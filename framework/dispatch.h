@@ -1,0 +1,42 @@
+#pragma once
+// Every call into a handler of the program goes through Dispatch: an exception that leaves the
+// outermost handler is reported once on stderr and ends that handler; nothing crosses Qt.
+
+#include <functional>
+#include <string>
+
+namespace fw {
+
+void Dispatch(const std::string& handlerName, const std::function<void()>& handler);
+
+// For handlers with a Boolean result; an exception gives false.
+bool DispatchBool(const std::string& handlerName, const std::function<bool()>& handler);
+
+// How many handlers are running now (nested ones included).
+int DispatchDepth();
+
+// How many exceptions have been reported since start.
+int ReportedExceptionCount();
+
+// Reports an exception the way Dispatch does (used by the start-up code's protected region).
+void ReportException(const std::string& where, const std::exception& e);
+void ReportUnknownException(const std::string& where);
+
+namespace detail {
+// Runs when the outermost handler has returned (closed windows are destroyed then).
+void SetOutermostExitHook(std::function<void()> hook);
+
+// While one lives, handlers that the event loop starts (inside a yield) catch their own exceptions.
+class EventLoopBoundary {
+public:
+    EventLoopBoundary();
+    ~EventLoopBoundary();
+    EventLoopBoundary(const EventLoopBoundary&) = delete;
+    EventLoopBoundary& operator=(const EventLoopBoundary&) = delete;
+
+private:
+    int m_saved;
+};
+}
+
+}  // namespace fw

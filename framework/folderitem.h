@@ -1,0 +1,40 @@
+#pragma once
+// Files and folders, and the bundle's Resources folder.
+
+#include <memory>
+#include <string>
+
+#include "framework/picture.h"
+#include "framework/sound.h"
+
+namespace fw {
+
+class FolderItem;
+using FolderItemPtr = std::shared_ptr<FolderItem>;
+
+class FolderItem {
+public:
+    explicit FolderItem(std::string path) : m_path(std::move(path)) {}
+    const std::string& Path() const { return m_path; }
+    std::string Name() const;
+    bool Exists() const;
+    bool Directory() const;
+    FolderItemPtr Parent() const;  // nothing at the root
+    FolderItemPtr Child(const std::string& name) const;
+    PicturePtr OpenAsPicture() const;  // PNG or JPEG by content; nothing when unreadable
+    SoundPtr OpenAsSound() const;      // WAV; nothing when unreadable
+
+private:
+    std::string m_path;
+};
+
+// The running program's executable file.
+FolderItemPtr ExecutableFile();
+
+// The folder "Resources" in the parent of the executable's folder, or nothing when it is not there.
+FolderItemPtr ApplicationBundleResources();
+
+// Tests run from their own folder; this makes the lookups start from the given executable path instead.
+void SetExecutablePathForTesting(const std::string& path);
+
+}  // namespace fw

@@ -1,0 +1,33 @@
+#pragma once
+// A sound read from a WAV file. Play never blocks; without an audio device it stays silent.
+
+#include <memory>
+#include <string>
+
+class QSoundEffect;
+
+namespace fw {
+
+class Sound {
+public:
+    explicit Sound(std::string path);
+    ~Sound();
+    Sound(const Sound&) = delete;
+    Sound& operator=(const Sound&) = delete;
+
+    void Play();
+    const std::string& Path() const { return m_path; }
+    int PlayCount() const { return m_plays; }
+
+private:
+    std::string m_path;
+    QSoundEffect* m_effect = nullptr;
+    int m_plays = 0;
+};
+
+using SoundPtr = std::shared_ptr<Sound>;
+
+// True when the bytes are a RIFF/WAVE file with PCM data.
+bool IsPlayableWave(const std::string& path);
+
+}  // namespace fw
