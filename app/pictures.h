@@ -1,6 +1,9 @@
 #pragma once
 // The pictures and the sound, each loaded on first use from the bundle's Resources folder.
 
+#include <string>
+#include <vector>
+
 #include "framework/picture.h"
 #include "framework/sound.h"
 
@@ -31,5 +34,10 @@ fw::PicturePtr CreditsHeli();
 fw::PicturePtr Coax2D();
 
 fw::SoundPtr finale();
+// Lets go of the sound (first of the releases at shut-down).
+void ReleasePermaSound();
+
+// The picture files loaded so far, in the order they loaded.
+std::vector<std::string> LoadedPictureFiles();
 
 }  // namespace app

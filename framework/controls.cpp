@@ -530,12 +530,6 @@ protected:
         if (m_owner->m_graphics)
             painter.drawImage(0, 0, m_owner->m_graphics->Layer());
     }
-    void showEvent(QShowEvent* event) override
-    {
-        QWidget::showEvent(event);
-        if (!m_owner->m_painted)
-            m_owner->RunPaint();
-    }
 
 private:
     Canvas* m_owner;
@@ -547,6 +541,13 @@ void Canvas::Constructor()
     adopt(widget);
 }
 
+void Canvas::SetVisible(bool v)
+{
+    RectControl::SetVisible(v);
+    if (v && !m_painted && Window() && Window()->Widget()->isVisible())
+        RunPaint();
+}
+
 void Canvas::SetBackdrop(PicturePtr picture)
 {
     m_backdrop = std::move(picture);
@@ -556,8 +557,17 @@ void Canvas::SetBackdrop(PicturePtr picture)
 
 fw::Graphics& Canvas::Graphics()
 {
-    if (!m_graphics || m_graphics->Width() != std::max(Width(), 1) || m_graphics->Height() != std::max(Height(), 1)) {
-        m_graphics = std::make_unique<fw::Graphics>(Width(), Height());
+    const int w = std::max(Width(), 1), h = std::max(Height(), 1);
+    if (!m_graphics || m_graphics->Width() != w || m_graphics->Height() != h) {
+        // A new size keeps what was drawn, and the colour and pen.
+        auto resized = std::make_unique<fw::Graphics>(w, h);
+        if (m_graphics) {
+            resized->SetForeColor(m_graphics->ForeColor());
+            resized->SetPenWidth(m_graphics->PenWidth());
+            resized->SetPenHeight(m_graphics->PenHeight());
+            resized->DrawLayer(m_graphics->Layer());
+        }
+        m_graphics = std::move(resized);
         QWidget* widget = Widget();
         m_graphics->SetChangedCallback([widget] {
             if (widget)

@@ -63,7 +63,7 @@ public:
     void SetHeight(int v);
 
     bool Visible() const { return m_visible; }
-    void SetVisible(bool v);
+    virtual void SetVisible(bool v);
     bool Enabled() const { return m_enabled; }
     void SetEnabled(bool v);
 
@@ -259,6 +259,8 @@ public:
     using PaintHandler = std::function<void(fw::Graphics&)>;
 
     void Constructor() override;
+    // The first showing runs the Paint handler.
+    void SetVisible(bool v) override;
     const PicturePtr& Backdrop() const { return m_backdrop; }
     void SetBackdrop(PicturePtr picture);
     // The canvas's own drawing layer; colour and pen are kept between uses.

@@ -142,6 +142,14 @@ void Graphics::DrawPicture(const PicturePtr& picture, int x, int y, int destWidt
     changed();
 }
 
+void Graphics::DrawLayer(const QImage& layer)
+{
+    QPainter painter(&m_layer);
+    painter.drawImage(0, 0, layer);
+    painter.end();
+    changed();
+}
+
 void Graphics::Clear()
 {
     m_layer.fill(Qt::transparent);

@@ -51,6 +51,9 @@ public:
     void DrawPicture(const PicturePtr& picture, int x, int y, int destWidth = kOwnSize, int destHeight = kOwnSize,
                      int sourceX = 0, int sourceY = 0, int sourceWidth = kOwnSize, int sourceHeight = kOwnSize);
 
+    // Copies another layer onto this one at (0, 0).
+    void DrawLayer(const QImage& layer);
+
     // Erases everything drawn; colour and pen stay.
     void Clear();
 

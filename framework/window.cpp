@@ -135,6 +135,7 @@ void Window::Constructor()
     if (m_closed)
         return;
     Dispatch(m_className + ".Event_Open", [this] { Event_Open(); });
+    m_opened = true;
     if (m_visible && !m_closed)
         Show();
 }
@@ -210,7 +211,7 @@ void Window::SetTitle(const std::string& v)
 void Window::SetVisible(bool v)
 {
     m_visible = v;
-    if (!m_constructed || m_closed)
+    if (!m_opened || m_closed)
         return;
     if (v)
         Show();
@@ -255,10 +256,18 @@ void Window::Show()
 {
     if (m_closed)
         return;
+    if (!m_opened) {
+        m_visible = true;  // shown once it is built and opened
+        return;
+    }
     m_visible = true;
     m_frameWidget->show();
     m_frameWidget->raise();
     m_frameWidget->activateWindow();
+    // A canvas's Paint handler runs once when the canvas is first shown.
+    for (Control* c : std::vector<Control*>(m_order))
+        if (auto* canvas = dynamic_cast<Canvas*>(c); canvas && canvas->Visible() && !canvas->Painted() && !m_closed)
+            canvas->RunPaint();
 }
 
 void Window::Close()

@@ -159,6 +159,7 @@ private:
     bool m_liveResize = false, m_maximizeButton = false, m_minimizeButton = true;
     int m_macProcID = 0;
     bool m_constructed = false;
+    bool m_opened = false;
     bool m_closed = false;
 };
 

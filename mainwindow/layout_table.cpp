@@ -277,7 +277,7 @@ const ControlEntry kControls[] = {
     {.number = 123, .name = "StaticTextPower", .kind = Kind::StaticText, .left = 926, .top = 191, .width = 67,
      .height = 20, .text = "Proot", .font = Font::System, .tabIndex = 188},
     {.number = 124, .name = "StaticText40", .kind = Kind::StaticText, .left = 702, .top = 14, .width = 132,
-     .height = 42, .text = "Velmora 1.0\nthe Velmora developers", .font = Font::System, .textColor = 0x0F1E6A,
+     .height = 42, .text = "Velmora 1.0\nVelmora developers", .font = Font::System, .textColor = 0x0F1E6A,
      .multiline = true, .tabIndex = 189},
     {.number = 125, .name = "RadioButtonHRSafari", .kind = Kind::RadioButton, .left = 926, .top = 488, .width = 168,
      .height = 20, .text = "Home Rotors Safari", .font = Font::System, .tabIndex = 190},

@@ -189,7 +189,7 @@ TEST(LayoutTable, TextsKeepTheirBlanks) {
         {"StaticText3", "Rotor diameter (m)"},
         {"StaticTextTipSpeed", "Tip speed m/s"},
         {"StaticText77", "Tip Speed m/s"},
-        {"StaticText40", "Velmora 1.0\nthe Velmora developers"},
+        {"StaticText40", "Velmora 1.0\nVelmora developers"},
         {"GroupBox4", ""},
         {"GroupBox5", ""},
         {"TextFieldDrag", "0.35"},
