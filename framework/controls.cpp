@@ -305,7 +305,10 @@ void PushButton::Constructor()
     adopt(button);
     applyFont();
     applyColor();
-    QObject::connect(button, &QPushButton::clicked, button, [this] { RaiseEvent("Action"); });
+    QObject::connect(button, &QPushButton::clicked, button, [this] {
+        detail::EventLoopBoundary boundary;
+        RaiseEvent("Action");
+    });
 }
 
 void PushButton::SetCaption(const std::string& v)
@@ -323,8 +326,9 @@ void PushButton::SetDefault(bool v)
 
 void PushButton::Push()
 {
+    // Straight to the handler: inside another handler, its exception must end that one too.
     if (Widget() && Widget()->isEnabled())
-        static_cast<QPushButton*>(Widget())->click();
+        RaiseEvent("Action");
 }
 
 // --- RadioButton ----------------------------------------------------------------------------------
@@ -350,7 +354,10 @@ void RadioButton::Constructor()
     adopt(button);
     applyFont();
     applyColor();
-    QObject::connect(button, &QAbstractButton::clicked, button, [this] { SetValue(true); });
+    QObject::connect(button, &QAbstractButton::clicked, button, [this] {
+        detail::EventLoopBoundary boundary;
+        SetValue(true);
+    });
 }
 
 void RadioButton::SetCaption(const std::string& v)
@@ -395,7 +402,7 @@ void RadioButton::SetValue(bool v)
 void RadioButton::Click()
 {
     if (Widget() && Widget()->isEnabled())
-        static_cast<QRadioButton*>(Widget())->click();
+        SetValue(true);
 }
 
 // --- CheckBox -------------------------------------------------------------------------------------
@@ -410,6 +417,7 @@ void CheckBox::Constructor()
         if (checked == m_value)
             return;
         m_value = checked;
+        detail::EventLoopBoundary boundary;
         RaiseEvent("Action");
     });
 }
@@ -749,7 +757,10 @@ Timer::~Timer() { delete m_timer; }
 void Timer::Constructor()
 {
     m_timer = new QTimer();
-    QObject::connect(m_timer, &QTimer::timeout, m_timer, [this] { Fire(); });
+    QObject::connect(m_timer, &QTimer::timeout, m_timer, [this] {
+        detail::EventLoopBoundary boundary;
+        Fire();
+    });
     update();
 }
 

@@ -44,6 +44,8 @@ void ReportUnknownException(const std::string& where)
 
 void Dispatch(const std::string& handlerName, const std::function<void()>& handler)
 {
+    if (!handler)
+        return;  // an unbound handler runs nothing
     DispatchBool(handlerName, [&] {
         handler();
         return false;

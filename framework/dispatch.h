@@ -26,7 +26,8 @@ namespace detail {
 // Runs when the outermost handler has returned (closed windows are destroyed then).
 void SetOutermostExitHook(std::function<void()> hook);
 
-// While one lives, handlers that the event loop starts (inside a yield) catch their own exceptions.
+// While one lives, handlers that Qt starts (events, signals, a yield) catch their own exceptions,
+// so that none unwinds through Qt's code.
 class EventLoopBoundary {
 public:
     EventLoopBoundary();

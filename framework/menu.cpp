@@ -23,7 +23,10 @@ std::string NativeShortcut(const std::string& shortcut)
 
 MenuItem::MenuItem() : m_action(new QAction())
 {
-    QObject::connect(m_action, &QAction::triggered, m_action, [this] { Choose(); });
+    QObject::connect(m_action, &QAction::triggered, m_action, [this] {
+        detail::EventLoopBoundary boundary;
+        Choose();
+    });
 }
 
 MenuItem::~MenuItem()
@@ -62,6 +65,7 @@ void MenuItem::Append(const MenuItemPtr& item)
     if (!m_menu) {
         m_menu = new QMenu(QString::fromStdString(m_text));
         QObject::connect(m_menu, &QMenu::aboutToShow, m_menu, [] {
+            detail::EventLoopBoundary boundary;
             if (WindowPtr front = FrontWindow())
                 front->handleMenuOpening();
         });

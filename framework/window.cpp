@@ -81,6 +81,7 @@ void WindowSurface::mousePressEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
     event->accept();
+    detail::EventLoopBoundary boundary;
     if (m_owner && !childAt(pos))
         m_owner->handleMouseDown(pos.x(), pos.y());
 }

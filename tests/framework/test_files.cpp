@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "framework/folderitem.h"
+#include "framework/sound.h"
+
+namespace {
+
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    std::string Path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
+
+    void WriteBytes(const std::string& name, const std::vector<uint8_t>& bytes) const
+    {
+        std::ofstream out(Path(name), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    std::vector<uint8_t> ReadBytes(const std::string& name) const
+    {
+        std::ifstream in(Path(name), std::ios::binary);
+        return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
+    // A 6 x 4 picture: red left half, blue right half.
+    static QImage Sample()
+    {
+        QImage image(6, 4, QImage::Format_RGB32);
+        image.fill(qRgb(255, 0, 0));
+        for (int y = 0; y < 4; ++y)
+            for (int x = 3; x < 6; ++x)
+                image.setPixel(x, y, qRgb(0, 0, 255));
+        return image;
+    }
+
+    fw::PicturePtr Open(const std::string& name) const { return fw::FolderItem(Path(name)).OpenAsPicture(); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(FilesTest, PicturesLoadByContent)
+{
+    ASSERT_TRUE(Sample().save(QString::fromStdString(Path("a.png")), "PNG"));
+    ASSERT_TRUE(Sample().save(QString::fromStdString(Path("b.jpeg")), "JPEG", 100));
+    ASSERT_TRUE(Sample().save(QString::fromStdString(Path("c.jpg")), "PNG"));
+    ASSERT_TRUE(Sample().save(QString::fromStdString(Path("d.png")), "JPEG", 100));
+    ASSERT_TRUE(Sample().save(QString::fromStdString(Path("noextension")), "PNG"));
+    for (const char* name : {"a.png", "b.jpeg", "c.jpg", "d.png", "noextension"}) {
+        SCOPED_TRACE(name);
+        const fw::PicturePtr picture = Open(name);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->Width(), 6);
+        EXPECT_EQ(picture->Height(), 4);
+        const QRgb left = picture->Image().pixel(0, 0);
+        const QRgb right = picture->Image().pixel(5, 3);
+        EXPECT_GT(qRed(left), 200);
+        EXPECT_GT(qBlue(right), 200);
+    }
+    // Only a PNG decoder gives the colours back exactly, whatever the name says.
+    EXPECT_EQ(Open("c.jpg")->Image().pixel(5, 3), qRgb(0, 0, 255));
+    EXPECT_EQ(Open("a.png")->Image().pixel(0, 0), qRgb(255, 0, 0));
+}
+
+TEST_F(FilesTest, MissingOrCorruptPicturesGiveNothing)
+{
+    ASSERT_TRUE(Sample().save(QString::fromStdString(Path("good.png")), "PNG"));
+    const std::vector<uint8_t> png = ReadBytes("good.png");
+    std::vector<uint8_t> pngHeaderOnly(png.begin(), png.begin() + 8);
+    std::vector<uint8_t> pngJunk = pngHeaderOnly;
+    pngJunk.insert(pngJunk.end(), 64, 0xAB);
+    WriteBytes("empty.png", {});
+    WriteBytes("text.png", {'h', 'e', 'l', 'l', 'o'});
+    WriteBytes("header.png", pngHeaderOnly);
+    WriteBytes("junk.png", pngJunk);
+    WriteBytes("junk.jpg", {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0x00, 0x01, 0x02, 0x03});
+    QDir(dir.path()).mkdir("folder.png");
+    for (const char* name : {"missing.png", "empty.png", "text.png", "header.png", "junk.png", "junk.jpg", "folder.png"})
+        EXPECT_EQ(Open(name), nullptr) << name;
+}
+
+// A mono 16-bit PCM WAV of the given number of samples.
+std::vector<uint8_t> Wave(uint16_t format = 1, uint16_t bits = 16, uint32_t samples = 64)
+{
+    std::vector<uint8_t> out;
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    auto u16 = [&](uint16_t v) {
+        out.push_back(static_cast<uint8_t>(v));
+        out.push_back(static_cast<uint8_t>(v >> 8));
+    };
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<uint8_t>(t[i]));
+    };
+    const uint32_t rate = 8000;
+    const uint32_t dataBytes = samples * (bits / 8u);
+    tag("RIFF");
+    u32(36 + dataBytes);
+    tag("WAVE");
+    tag("fmt ");
+    u32(16);
+    u16(format);
+    u16(1);
+    u32(rate);
+    u32(rate * (bits / 8u));
+    u16(static_cast<uint16_t>(bits / 8u));
+    u16(bits);
+    tag("data");
+    u32(dataBytes);
+    for (uint32_t i = 0; i < dataBytes; ++i)
+        out.push_back(static_cast<uint8_t>(i * 37));
+    return out;
+}
+
+TEST_F(FilesTest, WaveSoundLoadsAndCorruptOnesGiveNothing)
+{
+    WriteBytes("ok.wav", Wave());
+    WriteBytes("ok8.wav", Wave(1, 8));
+    const fw::SoundPtr sound = fw::FolderItem(Path("ok.wav")).OpenAsSound();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->Path(), Path("ok.wav"));
+    EXPECT_NE(fw::FolderItem(Path("ok8.wav")).OpenAsSound(), nullptr);
+
+    const std::vector<uint8_t> full = Wave();
+    const std::vector<uint8_t> truncated(full.begin(), full.end() - 10);
+    std::vector<uint8_t> noData = Wave(1, 16, 0);
+    std::vector<uint8_t> notWave = Wave();
+    notWave[8] = 'A';
+    std::vector<uint8_t> hugeChunk = Wave();
+    hugeChunk[16] = hugeChunk[17] = hugeChunk[18] = hugeChunk[19] = 0xFF;
+    WriteBytes("empty.wav", {});
+    WriteBytes("truncated.wav", truncated);
+    WriteBytes("nodata.wav", noData);
+    WriteBytes("float.wav", Wave(3, 32));
+    WriteBytes("notwave.wav", notWave);
+    WriteBytes("hugechunk.wav", hugeChunk);
+    WriteBytes("header.wav", std::vector<uint8_t>(full.begin(), full.begin() + 12));
+    for (const char* name :
+         {"missing.wav", "empty.wav", "truncated.wav", "nodata.wav", "float.wav", "notwave.wav", "hugechunk.wav", "header.wav"})
+        EXPECT_EQ(fw::FolderItem(Path(name)).OpenAsSound(), nullptr) << name;
+}
+
+TEST_F(FilesTest, PlayReturnsAtOnceWithoutAnAudioDevice)
+{
+    WriteBytes("ok.wav", Wave(1, 16, 8000));
+    const fw::SoundPtr sound = fw::FolderItem(Path("ok.wav")).OpenAsSound();
+    ASSERT_NE(sound, nullptr);
+    for (int i = 1; i <= 3; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        sound->Play();
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(took, std::chrono::milliseconds(100)) << "play " << i;
+        EXPECT_EQ(sound->PlayCount(), i);
+    }
+}
+
+// Points the executable at <tmp>/Bundle/bin/velmora for the test's length.
+class BundleTest : public FilesTest {
+protected:
+    void SetUp() override
+    {
+        FilesTest::SetUp();
+        ASSERT_TRUE(QDir(dir.path()).mkpath("Bundle/bin"));
+        fw::SetExecutablePathForTesting(Path("Bundle/bin/velmora"));
+    }
+    void TearDown() override { fw::SetExecutablePathForTesting(""); }
+};
+
+TEST_F(BundleTest, ResourcesFolderIsFoundWhenPresent)
+{
+    EXPECT_EQ(fw::ApplicationBundleResources(), nullptr);
+
+    WriteBytes("Bundle/Resources", {'x'});
+    EXPECT_EQ(fw::ApplicationBundleResources(), nullptr) << "a file is no folder";
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(Path("Bundle/Resources"))));
+
+    ASSERT_TRUE(QDir(dir.path()).mkpath("Bundle/Resources"));
+    ASSERT_TRUE(Sample().save(QString::fromStdString(Path("Bundle/Resources/pic.png")), "PNG"));
+    const fw::FolderItemPtr resources = fw::ApplicationBundleResources();
+    ASSERT_NE(resources, nullptr);
+    EXPECT_TRUE(resources->Directory());
+    EXPECT_EQ(QDir(QString::fromStdString(resources->Path())).canonicalPath(),
+              QDir(QString::fromStdString(Path("Bundle/Resources"))).canonicalPath());
+    const fw::FolderItemPtr picture = resources->Child("pic.png");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_NE(picture->OpenAsPicture(), nullptr);
+    EXPECT_EQ(resources->Child("missing.png")->OpenAsPicture(), nullptr);
+}
+
+TEST(ExecutableTest, OverrideIsUndoneByAnEmptyPath)
+{
+    fw::SetExecutablePathForTesting("/nowhere/Bundle/bin/velmora");
+    EXPECT_EQ(fw::ExecutableFile()->Path(), "/nowhere/Bundle/bin/velmora");
+    fw::SetExecutablePathForTesting("");
+    EXPECT_NE(fw::ExecutableFile()->Path(), "/nowhere/Bundle/bin/velmora");
+    EXPECT_TRUE(fw::ExecutableFile()->Exists());
+}
+
+}  // namespace
