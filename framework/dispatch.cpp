@@ -1,6 +1,9 @@
 #include "framework/dispatch.h"
 
 #include <cstdio>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 #include <exception>
 
 #include "framework/exceptions.h"
@@ -59,6 +62,7 @@ bool DispatchBool(const std::string& handlerName, const std::function<bool()>& h
     DepthGuard guard;
     if (g_depth - 1 > g_boundary)
         return handler();  // called by another handler: its exception ends that one too
+    detail::ClearUpperVectorState();
     try {
         return handler();
     } catch (const std::exception& e) {
@@ -74,6 +78,20 @@ int DispatchDepth() { return g_depth; }
 int ReportedExceptionCount() { return g_reported; }
 
 namespace detail {
+
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx"))) static void zeroUpper() { _mm256_zeroupper(); }
+
+void ClearUpperVectorState()
+{
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx)
+        zeroUpper();
+}
+#else
+void ClearUpperVectorState() {}
+#endif
+
 void SetOutermostExitHook(std::function<void()> hook) { g_exitHook = std::move(hook); }
 
 EventLoopBoundary::EventLoopBoundary() : m_saved(g_boundary) { g_boundary = g_depth; }

@@ -23,6 +23,11 @@ void ReportException(const std::string& where, const std::exception& e);
 void ReportUnknownException(const std::string& where);
 
 namespace detail {
+// Qt's drawing code can leave the upper halves of the AVX registers dirty; until they are cleared
+// every SSE instruction pays a transition penalty, which makes the method's pow-heavy loops about
+// ten times slower. Called before each handler and after each yield.
+void ClearUpperVectorState();
+
 // Runs when the outermost handler has returned (closed windows are destroyed then).
 void SetOutermostExitHook(std::function<void()> hook);
 

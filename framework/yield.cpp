@@ -22,6 +22,7 @@ void Yield()
     if (QCoreApplication::instance()) {
         detail::EventLoopBoundary boundary;
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+        detail::ClearUpperVectorState();
     }
     last = Clock::now();
 }
