@@ -34,5 +34,7 @@ void Window1::Canvas1_Paint(fw::Graphics& /*g*/)
     else
         VTip = fw::ToInt32(tip * 0.305);
     omega = fw::ToInt32(((VTip / R) * 60) / 2 / pi);
-    ControlByName<fw::TextField>("TextFieldRpm").SetText(fw::Str(omega));
+    // omega is whole and within 32 bits: shown as an integer, as the form readers show it, so that
+    // a saturated figure keeps all its digits instead of turning into an exponent.
+    ControlByName<fw::TextField>("TextFieldRpm").SetText(fw::Str(fw::ToInt32(omega)));
 }
