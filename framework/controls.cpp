@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,6 +57,18 @@ void RectControl::applyGeometry()
 {
     if (m_widget)
         m_widget->setGeometry(m_left, m_top, std::max(m_width, 0), std::max(m_height, 0));
+}
+
+void StaticText::applyGeometry()
+{
+    RectControl::applyGeometry();
+    // A one-line label is at least one line of its font tall, so descenders are not cut off;
+    // it is transparent, so the extra pixels hide nothing.
+    if (Widget() && !m_multiline && Height() > 0) {
+        const int line = QFontMetrics(Widget()->font()).height();
+        if (Widget()->height() < line)
+            Widget()->resize(Widget()->width(), line);
+    }
 }
 
 void RectControl::SetLeft(int v)
@@ -146,8 +160,13 @@ void TextControl::applyFont()
     if (!Widget())
         return;
     QFont font = QApplication::font();
+    // The layouts were drawn for a narrow UI font; the platform's DejaVu Sans would clip their
+    // texts, so "System" is Liberation Sans (Arial's metric twin) wherever it is installed.
+    static const bool narrow = QFontInfo(QFont("Liberation Sans")).family() == "Liberation Sans";
     if (!m_font.empty() && m_font != "System")
         font.setFamily(QString::fromStdString(m_font));
+    else if (narrow)
+        font.setFamily("Liberation Sans");
     // Sizes are pixels; anything not a sensible size falls back to the default.
     const double size = m_size;
     int pixels = DefaultTextSize();
@@ -158,6 +177,7 @@ void TextControl::applyFont()
     font.setItalic(m_italic);
     font.setUnderline(m_underline);
     Widget()->setFont(font);
+    applyGeometry();
 }
 
 void TextControl::applyColor()
@@ -189,6 +209,7 @@ void StaticText::Constructor()
     label->setTextFormat(Qt::PlainText);
     label->setAutoFillBackground(false);
     label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->setFocusPolicy(Qt::NoFocus);
     label->setContentsMargins(0, 0, 0, 0);
     label->setMargin(0);
@@ -210,6 +231,7 @@ void StaticText::SetMultiline(bool v)
 {
     m_multiline = v;
     applyLayout();
+    applyGeometry();
 }
 
 void StaticText::SetTextAlign(int v)

@@ -92,7 +92,7 @@ protected:
     RectControl() = default;
     // Takes ownership of the widget, makes it a child of the window's content and places it.
     void adopt(QWidget* widget);
-    void applyGeometry();
+    virtual void applyGeometry();
 
 private:
     QWidget* m_widget = nullptr;
@@ -151,6 +151,7 @@ public:
 
 private:
     void applyColor() override;
+    void applyGeometry() override;
     void applyLayout();
     std::string m_text;
     bool m_multiline = false;
@@ -188,7 +189,7 @@ public:
     void SetCaption(const std::string& v);
     void SetDefault(bool v);
     void SetCancel(bool v) { m_cancel = v; }
-    // A user's click: runs Action when the button is enabled and visible.
+    // A user's click: runs Action when the button is enabled.
     void Push();
 
 private:
