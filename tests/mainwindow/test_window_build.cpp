@@ -84,7 +84,14 @@ TEST_F(MainWindowBuild, EveryControlStandsAsItsTableRowSays)
         EXPECT_EQ(rect.Top(), e.top);
         EXPECT_EQ(rect.Width(), e.width);
         EXPECT_EQ(rect.Height(), e.height);
-        EXPECT_EQ(rect.Widget()->geometry(), QRect(e.left, e.top, e.width, e.height));
+        // A one-line label may stand taller than its row so its descenders show; nothing else moves.
+        const QRect g = rect.Widget()->geometry();
+        EXPECT_EQ(g.topLeft(), QPoint(e.left, e.top));
+        EXPECT_EQ(g.width(), e.width);
+        if (e.kind == layout::Kind::StaticText && !e.multiline)
+            EXPECT_GE(g.height(), e.height);
+        else
+            EXPECT_EQ(g.height(), e.height);
         EXPECT_EQ(rect.TabIndex(), e.tabIndex);
         EXPECT_EQ(rect.Enabled(), e.enabled);
         EXPECT_EQ(rect.Widget()->isEnabled(), e.enabled);
