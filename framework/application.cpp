@@ -1,6 +1,7 @@
 #include "framework/application.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -75,6 +76,31 @@ std::vector<std::string> RegisteredClasses()
     for (const auto& c : classes())
         names.push_back(c.first);
     return names;
+}
+
+void RegisterFrameworkClasses()
+{
+    static const std::pair<const char*, const char*> kClasses[] = {
+        {"Application", ""},       {"Window", ""},           {"Control", ""},
+        {"RectControl", "Control"}, {"TextControl", "RectControl"}, {"StaticText", "TextControl"},
+        {"TextField", "TextControl"}, {"PushButton", "TextControl"}, {"RadioButton", "TextControl"},
+        {"CheckBox", "TextControl"}, {"GroupBox", "TextControl"}, {"PopupMenu", "TextControl"},
+        {"Canvas", "RectControl"},  {"Line", "RectControl"},  {"Rectangle", "RectControl"},
+        {"Timer", "Control"},       {"Graphics", ""},         {"Picture", ""},
+        {"Sound", ""},              {"FolderItem", ""},       {"MenuItem", ""},
+        {"MenuBar", "MenuItem"},    {"QuitMenuItem", "MenuItem"}, {"AppleMenuItem", "MenuItem"},
+        {"FileType", ""},
+    };
+    for (const auto& [name, superclass] : kClasses)
+        RegisterClass(name, superclass);
+}
+
+void SubstituteFontFamily(const std::string& family, const std::string& installed)
+{
+    const QString from = QString::fromStdString(family);
+    const QString to = QString::fromStdString(installed);
+    if (!QFont::substitutes(from).contains(to))
+        QFont::insertSubstitution(from, to);
 }
 
 FileType::~FileType()

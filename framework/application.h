@@ -30,6 +30,12 @@ ApplicationPtr GetAppObject();
 void RegisterClass(const std::string& fullName, const std::string& superclass);
 bool IsClassRegistered(const std::string& fullName);
 std::vector<std::string> RegisteredClasses();
+// Registers the framework's own classes, in its order, ending with FileType.
+void RegisterFrameworkClasses();
+
+// Text set in the family from then on is drawn with the installed family instead (a layout's
+// "Times" with its metric twin, where fontconfig would pick a clone of other proportions).
+void SubstituteFontFamily(const std::string& family, const std::string& installed);
 
 // A document type the application declares. Converting it to text registers it (once);
 // destroying it takes the registration back.
