@@ -1,12 +1,23 @@
 // The performance sweep and its plot: each pass is drawn the moment it is computed.
 
+#include <cmath>
+#include <string>
+
 #include "calc/method.h"
 #include "mainwindow/window1.h"
 
 namespace {
 
-// The chart canvas's drawing layer, reached through the main window as every drawing call does.
-fw::Graphics& chart() { return app::Window1()->ControlByName<fw::Canvas>("Canvas1").Graphics(); }
+// The names of the controls every pass reaches, made once.
+const std::string kButton8HClean = "Button8HClean";
+const std::string kButton0012 = "Button0012";
+const std::string kButtonRough = "ButtonRough";
+const std::string kStaticText111 = "StaticText111";
+const std::string kRadioButtonClimb = "RadioButtonClimb";
+const std::string kRadioButtonPower = "RadioButtonPower";
+const std::string kCheckBoxSpecs = "CheckBoxSpecs";
+const std::string kCanvas1 = "Canvas1";
+const std::string kAxisLabels[5] = {"StaticTextP1", "StaticTextP2", "StaticTextP3", "StaticTextP4", "StaticTextP5"};
 
 struct PowerAxis {
     const char* labels[5];
@@ -19,6 +30,24 @@ const PowerAxis kPowerAxes[] = {
     {{"0", "10", "20", "30", "40"}, 6},
 };
 
+// The chart canvas's drawing layer, reached through the main window as every drawing call does.
+fw::Graphics& chart() { return app::Window1()->ControlByName<fw::Canvas>(kCanvas1).Graphics(); }
+
+// A point whose value is not a finite number has no place on the chart and is left out (a NaN
+// would otherwise truncate to 0 and show at the edge).
+void drawPoint(double x, double y)
+{
+    if (std::isfinite(x) && std::isfinite(y))
+        chart().DrawOval(fw::ToInt32(x), fw::ToInt32(y), 7, 7);
+}
+
+// Re-setting the text a label already holds changes nothing and costs a relayout.
+void setLabel(fw::StaticText& label, const std::string& text)
+{
+    if (label.Text() != text)
+        label.SetText(text);
+}
+
 }  // namespace
 
 void Window1::Calculation()
@@ -30,22 +59,27 @@ void Window1::Calculation()
         ReconversionToMetric();
     }
 
-    method::Design d;
-    d.W = W;
-    d.b = b;
-    d.R = R;
-    d.c = c;
-    d.VTip = VTip;
-    d.alt = alt;
-    d.temp = temp;
-    d.Pmoot = Pmoot;
-    d.Arunko = Arunko;
-    d.cdho = cdho;
-    d.tailShare = fw::Val(ControlByName<fw::TextField>("EditFieldPowerTail").Text());
-    d.roo = roo;
-    d.g = g;
-    d.pi = pi;
-    const method::Preamble pre = method::ComputePreamble(d);
+    // The sweep takes no snapshot: the design fields are read afresh on every pass.
+    const double tailShare = fw::Val(ControlByName<fw::TextField>("EditFieldPowerTail").Text());
+    auto design = [&] {
+        method::Design d;
+        d.W = W;
+        d.b = b;
+        d.R = R;
+        d.c = c;
+        d.VTip = VTip;
+        d.alt = alt;
+        d.temp = temp;
+        d.Pmoot = Pmoot;
+        d.Arunko = Arunko;
+        d.cdho = cdho;
+        d.tailShare = tailShare;
+        d.roo = roo;
+        d.g = g;
+        d.pi = pi;
+        return d;
+    };
+    const method::Preamble pre = method::ComputePreamble(design());
     Po = pre.Po;
     Pt = pre.Pt;
     Proot = pre.Proot;
@@ -59,26 +93,26 @@ void Window1::Calculation()
     for (double mu = 0; !(mu > 0.5); mu = mu + 0.001) {
         // The three airfoil tests in their order; the last selected one would win.
         method::Airfoil airfoil = method::Airfoil::None;
-        if (ControlByName<fw::RadioButton>("Button8HClean").Value())
+        if (ControlByName<fw::RadioButton>(kButton8HClean).Value())
             airfoil = method::Airfoil::N8H12;
-        if (ControlByName<fw::RadioButton>("Button0012").Value())
+        if (ControlByName<fw::RadioButton>(kButton0012).Value())
             airfoil = method::Airfoil::N0012;
-        if (ControlByName<fw::RadioButton>("ButtonRough").Value())
+        if (ControlByName<fw::RadioButton>(kButtonRough).Value())
             airfoil = method::Airfoil::Rough;
-        const method::Pass p = method::ComputePass(d, pre, mu, airfoil, Cdo, !m_plainScan, &fw::Yield);
+        const method::Pass p = method::ComputePass(design(), pre, mu, airfoil, Cdo, !m_plainScan, &fw::Yield);
         if (IsClosed())
             return;
         Cdo = p.Cdo;
         Dp = p.Dp;
-        ControlByName<fw::StaticText>("StaticText111").SetText(fw::Str(p.f));
+        setLabel(ControlByName<fw::StaticText>(kStaticText111), fw::Str(p.f));
 
         const double x = scx + p.V * sck;
-        if (ControlByName<fw::RadioButton>("RadioButtonClimb").Value()) {
+        if (ControlByName<fw::RadioButton>(kRadioButtonClimb).Value()) {
             chart().SetForeColor(fw::RGB(23, 26, 255));
             chart().SetPenWidth(2);
             chart().SetPenHeight(2);
-            chart().DrawOval(fw::ToInt32(x), fw::ToInt32(scy - p.RoC * 30), 7, 7);
-            if (ControlByName<fw::CheckBox>("CheckBoxSpecs").Value()) {
+            drawPoint(x, scy - p.RoC * 30);
+            if (ControlByName<fw::CheckBox>(kCheckBoxSpecs).Value()) {
                 chart().SetForeColor(fw::RGB(250, 100, 55));
                 const double xs = scx + maxspeed * sck;
                 chart().DrawLine(fw::ToInt32(xs), fw::ToInt32(scy), fw::ToInt32(xs), fw::ToInt32(scy - 50));
@@ -96,19 +130,18 @@ void Window1::Calculation()
         if (Pmoot < 50)
             axis = &kPowerAxes[2];
         if (axis) {
-            const char* names[5] = {"StaticTextP1", "StaticTextP2", "StaticTextP3", "StaticTextP4", "StaticTextP5"};
             for (int i = 0; i < 5; ++i)
-                ControlByName<fw::StaticText>(names[i]).SetText(axis->labels[i]);
+                setLabel(ControlByName<fw::StaticText>(kAxisLabels[i]), axis->labels[i]);
             powerScale = axis->scale;
         }
 
-        if (ControlByName<fw::RadioButton>("RadioButtonPower").Value()) {
+        if (ControlByName<fw::RadioButton>(kRadioButtonPower).Value()) {
             chart().SetForeColor(fw::RGB(200, 50, 50));
-            chart().DrawOval(fw::ToInt32(x), fw::ToInt32(scy - powerScale * p.Preq), 7, 7);
+            drawPoint(x, scy - powerScale * p.Preq);
             chart().SetForeColor(fw::RGB(50, 200, 50));
-            chart().DrawOval(fw::ToInt32(x), fw::ToInt32(scy - powerScale * Proot), 7, 7);
+            drawPoint(x, scy - powerScale * Proot);
             chart().SetForeColor(fw::RGB(100, 100, 50));
-            chart().DrawOval(fw::ToInt32(x), fw::ToInt32(scy - powerScale * Pmoot), 7, 7);
+            drawPoint(x, scy - powerScale * Pmoot);
         }
 
         fw::Yield();
