@@ -9,8 +9,14 @@ void Window1::Limits()
     ControlByName<fw::StaticText>("StaticTextLimits").SetVisible(false);
     ControlByName<fw::Timer>("Timer1").SetEnabled(false);
 
+    // The grid's repaint yields, and the window may close meanwhile: from then on nothing more is done
+    // on it (the accessor would open a new main window, and the warning would blink on a closed one).
     auto fail = [this] {
+        if (IsClosed())
+            return;
         app::Window1()->ControlByName<fw::Canvas>("Canvas1").Refresh(true);
+        if (IsClosed())
+            return;
         ControlByName<fw::Timer>("Timer1").SetEnabled(true);
         vilkutus();
         n = 0;
@@ -28,6 +34,8 @@ void Window1::Limits()
     Dload = W / pi / std::pow(R, 2);
     if (Dload > 25)
         fail();
+    if (IsClosed())
+        return;
     Calculation();
 }
 

@@ -260,6 +260,10 @@ fw::Canvas& chart() { return app::Window1()->ControlByName<fw::Canvas>("Canvas1"
 void load(Window1& w, const ExampleDesign& design)
 {
     for (Step step : design.steps) {
+        // An erase repaints the grid, whose yields may see the window closed: the rest of the load
+        // would reach the chart through the accessor and open a new main window.
+        if (w.IsClosed())
+            return;
         switch (step) {
         case TypeStep:
             for (const Assignment& a : design.typeStep)
