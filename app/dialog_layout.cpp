@@ -61,10 +61,6 @@ void setFont(fw::TextControl& text, const ControlEntry& e)
 
 void BuildControl(fw::Window& w, const ControlEntry& e)
 {
-    // The small windows were laid out for Times: its metric twin keeps each line inside its box.
-    static const bool metricTwin = (fw::SubstituteFontFamily("Times", "Liberation Serif"), true);
-    (void)metricTwin;
-
     fw::Control* control = nullptr;
     switch (e.kind) {
     case Kind::PushButton:

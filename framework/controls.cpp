@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/application.h"
 #include "framework/dispatch.h"
 #include "framework/text.h"
 #include "framework/window.h"
@@ -163,6 +164,9 @@ void TextControl::applyFont()
     // The layouts were drawn for a narrow UI font; the platform's DejaVu Sans would clip their
     // texts, so "System" is Liberation Sans (Arial's metric twin) wherever it is installed.
     static const bool narrow = QFontInfo(QFont("Liberation Sans")).family() == "Liberation Sans";
+    // fontconfig gives "Times" a taller clone that clips lines laid out for Times; take its metric twin.
+    static const bool times = (SubstituteFontFamily("Times", "Liberation Serif"), true);
+    (void)times;
     if (!m_font.empty() && m_font != "System")
         font.setFamily(QString::fromStdString(m_font));
     else if (narrow)

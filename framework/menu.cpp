@@ -38,8 +38,9 @@ MenuItem::~MenuItem()
 void MenuItem::SetText(const std::string& v)
 {
     m_text = v;
+    // "-" makes the item a separator line, without a text of its own.
     m_action->setSeparator(v == "-");
-    m_action->setText(QString::fromStdString(v));
+    m_action->setText(v == "-" ? QString() : QString::fromStdString(v));
     if (m_menu)
         m_menu->setTitle(QString::fromStdString(v));
 }

@@ -1,10 +1,13 @@
 #pragma once
 // A sound read from a WAV file. Play never blocks; without an audio device it stays silent.
 
+#include <QByteArray>
+#include <QPointer>
 #include <memory>
 #include <string>
 
-class QSoundEffect;
+class QAudioSink;
+class QBuffer;
 
 namespace fw {
 
@@ -21,8 +24,11 @@ public:
 
 private:
     std::string m_path;
-    QSoundEffect* m_effect = nullptr;
     int m_plays = 0;
+    // Both are children of the application object too, so a sound still held when Qt shuts down
+    // cannot outlive it.
+    QPointer<QAudioSink> m_sink;
+    QPointer<QBuffer> m_buffer;
 };
 
 using SoundPtr = std::shared_ptr<Sound>;

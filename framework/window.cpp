@@ -287,6 +287,9 @@ void Window::Close()
             timer->SetEnabled(false);
     m_frameWidget->close();
     m_frameWidget->hide();
+    // Without a window manager nothing else would take the keyboard: hand it to the front window.
+    if (WindowPtr front = FrontWindow())
+        front->Widget()->activateWindow();
     if (DispatchDepth() == 0)
         scheduleDestruction();
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -141,7 +142,7 @@ private:
     WindowSurface* m_surface = nullptr;
     QMenuBar* m_menuBar = nullptr;
     std::vector<std::unique_ptr<Control>> m_pending;
-    std::map<std::string, Control*> m_byName;
+    std::unordered_map<std::string, Control*> m_byName;
     std::vector<Control*> m_order;
     std::map<std::string, std::function<bool()>> m_menuHandlers;
     std::unique_ptr<fw::Graphics> m_graphics;

@@ -81,7 +81,7 @@ expect "$shots/power.png" 3 3 "100,100,50" "engine power"
 [ "$(pixel "$shots/power.png" $((cx + 239)) $((cy + 77)))" = "23,26,255" ] && fail "the climb points were not erased"
 
 # Quit with Ctrl+Q.
-xdotool key --window "$win" ctrl+q
+xdotool key ctrl+q
 for _ in $(seq 1 50); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
