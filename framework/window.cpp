@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -262,6 +263,15 @@ void Window::Show()
         return;
     }
     m_visible = true;
+    if (m_frame != 0 && !m_frameWidget->isVisible()) {
+        // A dialog opens in the middle of the screen.
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            m_frameWidget->adjustSize();
+            QRect box = m_frameWidget->frameGeometry();
+            box.moveCenter(screen->availableGeometry().center());
+            m_frameWidget->move(box.topLeft());
+        }
+    }
     m_frameWidget->show();
     m_frameWidget->raise();
     m_frameWidget->activateWindow();
