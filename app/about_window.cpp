@@ -104,16 +104,6 @@ bool AboutWindow::Event_MouseDown(int /*x*/, int /*y*/)
 
 namespace app {
 
-std::shared_ptr<::AboutWindow> AboutWindow()
-{
-    ::AboutWindow::RegisterClass();
-    fw::WindowPtr window = fw::GetImplicitWindow(::AboutWindow::kClassName);
-    if (!window) {
-        auto made = std::make_shared<::AboutWindow>();
-        made->Constructor();
-        window = made;
-    }
-    return fw::CheckCast<::AboutWindow>(window);
-}
+std::shared_ptr<::AboutWindow> AboutWindow() { return fw::ImplicitWindow<::AboutWindow>(); }
 
 }  // namespace app

@@ -123,16 +123,6 @@ bool CreditWindow::Event_MouseDown(int /*x*/, int /*y*/)
 
 namespace app {
 
-std::shared_ptr<::CreditWindow> CreditWindow()
-{
-    ::CreditWindow::RegisterClass();
-    fw::WindowPtr window = fw::GetImplicitWindow(::CreditWindow::kClassName);
-    if (!window) {
-        auto made = std::make_shared<::CreditWindow>();
-        made->Constructor();
-        window = made;
-    }
-    return fw::CheckCast<::CreditWindow>(window);
-}
+std::shared_ptr<::CreditWindow> CreditWindow() { return fw::ImplicitWindow<::CreditWindow>(); }
 
 }  // namespace app

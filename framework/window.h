@@ -188,4 +188,19 @@ std::shared_ptr<T> CheckCast(const std::shared_ptr<U>& object)
     return typed;
 }
 
+// The live window of class T (registered as T::kClassName by T::RegisterClass); when none is live
+// one is made, built and opened.
+template <class T>
+std::shared_ptr<T> ImplicitWindow()
+{
+    T::RegisterClass();
+    WindowPtr window = GetImplicitWindow(T::kClassName);
+    if (!window) {
+        auto made = std::make_shared<T>();
+        made->Constructor();
+        window = made;
+    }
+    return CheckCast<T>(window);
+}
+
 }  // namespace fw

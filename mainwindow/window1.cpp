@@ -12,16 +12,6 @@ void Window1::RegisterClass() { fw::RegisterClass(kClassName, "Window"); }
 
 namespace app {
 
-std::shared_ptr<::Window1> Window1()
-{
-    ::Window1::RegisterClass();
-    fw::WindowPtr window = fw::GetImplicitWindow(::Window1::kClassName);
-    if (!window) {
-        auto made = std::make_shared<::Window1>();
-        made->Constructor();
-        window = made;
-    }
-    return fw::CheckCast<::Window1>(window);
-}
+std::shared_ptr<::Window1> Window1() { return fw::ImplicitWindow<::Window1>(); }
 
 }  // namespace app
