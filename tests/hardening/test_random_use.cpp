@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cinttypes>
@@ -23,6 +24,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/about_window.h"
@@ -137,6 +139,12 @@ protected:
 
     std::string randomText()
     {
+        if (rand(200) == 0) {
+            // Texts far longer than a field shows: a figure of hundreds of digits, or a tiny one.
+            static const std::string kLong[] = {std::string(400, '9'), "0." + std::string(400, '0') + "1",
+                                                "1" + std::string(5000, '0'), std::string(3000, 'x')};
+            return pick(kLong);
+        }
         switch (rand(10)) {
         case 0: case 1: case 2: case 3: case 4: return pick(kValidFigures);
         case 5: case 6: return randomNumber();
@@ -207,9 +215,35 @@ protected:
             return "blink tick";
         }
         if (roll < 72) {
+            // Now and then the user goes on clicking and typing while the calculation runs: a few
+            // actions wait for its first yield that lets events in (the last one was 10 ms ago).
+            std::vector<std::string> meanwhile;
+            const bool interleaved = !m_nested && rand(20) == 0;
+            if (interleaved) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(11));
+                for (uint32_t i = 0, n = 1 + rand(3); i < n; ++i)
+                    QTimer::singleShot(0, [this, &meanwhile] {
+                        m_insideCalculation += fw::DispatchDepth() > 0;
+                        m_nested = true;
+                        meanwhile.push_back(act());
+                        m_nested = false;
+                    });
+            }
             const Clock::time_point start = Clock::now();
             Click("PushButtonCalculate");
             const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            if (interleaved) {
+                // Those that found no yield run now.
+                QApplication::processEvents(QEventLoop::AllEvents);
+                // Which came last, a limit failure or a Clear, is known to the program only.
+                m_model.limitFailed = !C<fw::Canvas>("Canvas1").Visible();
+                std::string what = "Calculate, meanwhile:";
+                for (const std::string& m : meanwhile)
+                    what += " [" + m + "]";
+                return what;
+            }
+            if (m_nested)
+                return "Calculate (inside another)";
             m_calcTimes.push_back(ms);
             if (ms > m_slowest) {
                 m_slowest = ms;
@@ -409,11 +443,14 @@ protected:
                      m_calcTimes.size(), m_calcTimes[m_calcTimes.size() / 2],
                      m_calcTimes[m_calcTimes.size() * 99 / 100], m_slowest);
         std::fprintf(stderr, "slowest form: %s\n", m_slowestForm.c_str());
+        std::fprintf(stderr, "actions run inside a calculation's yield: %d\n", m_insideCalculation);
         for (const auto& [kind, ms] : m_timeByKind)
             std::fprintf(stderr, "  %-12s %8.0f ms\n", kind.c_str(), ms);
     }
 
     std::map<std::string, double> m_timeByKind;
+    bool m_nested = false;  // an action run inside a calculation's yield
+    int m_insideCalculation = 0;
     std::mt19937 m_rng;
     Model m_model;
     int m_reported = 0;
