@@ -26,8 +26,10 @@
 #include <vector>
 
 #include "app/about_window.h"
+#include "app/app.h"
 #include "app/credit_window.h"
 #include "app/pictures.h"
+#include "app/startup.h"
 #include "framework/fw.h"
 #include "mainwindow/window1.h"
 
@@ -252,9 +254,12 @@ protected:
     void useEverything()
     {
         const int reported = fw::ReportedExceptionCount();
-        std::shared_ptr<Window1> w;
-        ASSERT_NO_THROW(w = app::Window1());
-        ASSERT_NE(w, nullptr);
+        // Started as the program starts: the classes, the file type, the application object with its
+        // menu bar, the main window.
+        app::initialize();
+        ASSERT_NO_THROW(app::Startup());
+        auto w = std::dynamic_pointer_cast<Window1>(fw::GetImplicitWindow(Window1::kClassName));
+        ASSERT_NE(w, nullptr) << "no main window after start-up";
         EXPECT_EQ(w->ControlCount(), 146);
         EXPECT_FALSE(w->Widget()->grab().isNull());
 
@@ -278,7 +283,12 @@ protected:
         click(*w, "PushButtonClear");
         calculateAndSeeTheHoverBox();
 
-        w->AppleAbout_Action();
+        // About through the menu bar, as a user chooses it.
+        w->handleMenuOpening();
+        fw::MenuItemPtr item = app::App()->MenuBar()->Lookup("AppleAbout");
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->Enabled());
+        item->Choose();
         auto about = std::dynamic_pointer_cast<AboutWindow>(fw::GetImplicitWindow(AboutWindow::kClassName));
         ASSERT_NE(about, nullptr) << "the About window did not open";
         EXPECT_TRUE(about->Widget()->isVisible());
@@ -306,6 +316,16 @@ protected:
         EXPECT_EQ(fw::ReportedExceptionCount(), reported) << "a handler reported an exception";
     }
 
+    // Shut down as the program does: the sound, the windows, the file type, the menu bar.
+    static void shutDown()
+    {
+        const int reported = fw::ReportedExceptionCount();
+        EXPECT_NO_THROW(app::finalize());
+        fw::RegisterAppObject(nullptr);
+        EXPECT_TRUE(fw::OpenWindows().empty());
+        EXPECT_EQ(fw::ReportedExceptionCount(), reported);
+    }
+
     fs::path m_bundle;
 };
 
@@ -317,6 +337,7 @@ TEST_F(DamagedResources, NoResourcesFolder)
         EXPECT_EQ(app::Prop(), nullptr);
         EXPECT_EQ(app::finale(), nullptr);
         EXPECT_TRUE(app::LoadedPictureFiles().empty());
+        shutDown();
     });
 }
 
@@ -328,6 +349,7 @@ TEST_F(DamagedResources, ResourcesIsAFileNotAFolder)
         useEverything();
         EXPECT_EQ(app::CreditsHeli(), nullptr);
         EXPECT_EQ(app::finale(), nullptr);
+        shutDown();
     });
 }
 
@@ -339,6 +361,7 @@ TEST_F(DamagedResources, EmptyResourcesFolder)
         useEverything();
         EXPECT_TRUE(app::LoadedPictureFiles().empty());
         EXPECT_EQ(app::finale(), nullptr);
+        shutDown();
     });
 }
 
@@ -378,6 +401,7 @@ TEST_F(DamagedResources, CorruptPicturesAndSound)
             }
         }
         EXPECT_EQ(app::finale(), nullptr);
+        shutDown();
     });
 }
 
@@ -399,6 +423,7 @@ TEST_P(DamagedSound, TheCreditsOpenAndTurnWithoutIt)
         writeFile(resources() / "finale", bytes);
         useBundle();
         useEverything();
+        shutDown();
     });
 }
 
@@ -471,6 +496,7 @@ TEST_F(DamagedResources, PicturesPutInPlaceLaterAppearOnTheirNextUse)
         EXPECT_EQ(layer.copy(115, 76, frame.width(), frame.height()), frame);
         EXPECT_EQ(app::finale(), nullptr);
         clickBackground(*credits, 20, 20);
+        shutDown();
     });
 }
 
