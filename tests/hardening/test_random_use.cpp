@@ -249,11 +249,14 @@ protected:
                 m_slowest = ms;
                 m_slowestForm = formText();
             }
+            EXPECT_LT(ms, 10000) << "a calculation took " << ms << " ms";
             const bool failed = limitFailure();
             EXPECT_EQ(C<fw::Timer>("Timer1").Enabled(), failed) << "the blink timer after Calculate";
             if (failed)
                 m_model.limitFailed = true;
-            return failed ? "Calculate (limit failure)" : "Calculate";
+            char took[32];
+            std::snprintf(took, sizeof took, "%.1f ms", ms);
+            return std::string(failed ? "Calculate (limit failure, " : "Calculate (") + took + ")";
         }
         if (roll < 76) {
             Click("PushButtonClear");
