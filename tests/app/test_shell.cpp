@@ -35,6 +35,7 @@
 #include "app/startup.h"
 #include "framework/fw.h"
 #include "mainwindow/window1.h"
+#include "tests/support/fresh_process.h"
 
 namespace {
 
@@ -109,27 +110,6 @@ void saveScreenshot(QWidget* widget, const std::string& name)
     const fs::path dir = fs::path(VELMORA_BINARY_DIR) / "screenshots";
     fs::create_directories(dir);
     widget->grab().save(QString::fromStdString((dir / name).string()));
-}
-
-// The sound is tried once per process, so the cases that depend on it run in a process of their own.
-void inFreshProcess(const std::function<void()>& body)
-{
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            body();
-            // The child reports nothing itself: hand its failures to the parent on stderr.
-            const testing::TestResult* result = testing::UnitTest::GetInstance()->current_test_info()->result();
-            for (int i = 0; i < result->total_part_count(); ++i) {
-                const testing::TestPartResult& part = result->GetTestPartResult(i);
-                if (part.failed())
-                    std::fprintf(stderr, "%s:%d: %s\n", part.file_name() ? part.file_name() : "?",
-                                 part.line_number(), part.message());
-            }
-            std::fflush(stderr);
-            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
-        },
-        ::testing::ExitedWithCode(0), "");
 }
 
 class ShellTest : public ::testing::Test {

@@ -32,6 +32,7 @@
 #include "app/startup.h"
 #include "framework/fw.h"
 #include "mainwindow/window1.h"
+#include "tests/support/fresh_process.h"
 
 namespace {
 
@@ -164,26 +165,6 @@ Bytes wave(uint16_t channels, uint32_t rate, uint16_t blockAlign, uint16_t bits,
     const Bytes samples = randomBytes(dataBytes, 9);
     w.insert(w.end(), samples.begin(), samples.end());
     return w;
-}
-
-// The child process runs the body; its failures are handed to the parent on stderr.
-void inFreshProcess(const std::function<void()>& body)
-{
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            body();
-            const testing::TestResult* result = testing::UnitTest::GetInstance()->current_test_info()->result();
-            for (int i = 0; i < result->total_part_count(); ++i) {
-                const testing::TestPartResult& part = result->GetTestPartResult(i);
-                if (part.failed())
-                    std::fprintf(stderr, "%s:%d: %s\n", part.file_name() ? part.file_name() : "?",
-                                 part.line_number(), part.message());
-            }
-            std::fflush(stderr);
-            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
-        },
-        ::testing::ExitedWithCode(0), "");
 }
 
 class DamagedResources : public ::testing::Test {
