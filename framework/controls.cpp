@@ -603,9 +603,9 @@ fw::Graphics& Canvas::Graphics()
         }
         m_graphics = std::move(resized);
         QWidget* widget = Widget();
-        m_graphics->SetChangedCallback([widget] {
-            if (widget)
-                widget->update();
+        m_graphics->SetChangedCallback([widget](const QRect& area) {
+            if (widget && !area.isEmpty())
+                widget->update(area);
         });
     }
     return *m_graphics;

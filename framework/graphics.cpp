@@ -11,10 +11,10 @@ Graphics::Graphics(int width, int height) : m_layer(std::max(width, 1), std::max
     m_layer.fill(Qt::transparent);
 }
 
-void Graphics::changed()
+void Graphics::changed(const QRect& area)
 {
     if (m_changed)
-        m_changed();
+        m_changed(area.intersected(m_layer.rect()));
 }
 
 void Graphics::stamp(int x, int y)
@@ -49,7 +49,7 @@ void Graphics::DrawLine(int x1, int y1, int x2, int y2)
         for (int i = 0; i < 4; ++i) {
             if (p[i] == 0) {
                 if (q[i] < 0) {
-                    changed();
+                    changed(QRect());
                     return;
                 }
                 continue;
@@ -61,7 +61,7 @@ void Graphics::DrawLine(int x1, int y1, int x2, int y2)
                 t1 = std::min(t1, t);
         }
         if (t0 > t1) {
-            changed();
+            changed(QRect());
             return;
         }
         const long long nax = ax + std::llround(t0 * dx), nay = ay + std::llround(t0 * dy);
@@ -89,13 +89,19 @@ void Graphics::DrawLine(int x1, int y1, int x2, int y2)
             y += sy;
         }
     }
-    changed();
+    // The ends lie within a margin of the layer here, so the box fits in an int.
+    const auto clampCoord = [](long long v, long long limit) { return static_cast<int>(std::clamp(v, -limit, 2 * limit)); };
+    const long long limit = w + h + margin;
+    const QPoint topLeft(clampCoord(std::min(ax, bx), limit), clampCoord(std::min(ay, by), limit));
+    const QPoint bottomRight(clampCoord(std::max(ax, bx) + std::max(m_penWidth, 1) - 1, limit),
+                             clampCoord(std::max(ay, by) + std::max(m_penHeight, 1) - 1, limit));
+    changed(QRect(topLeft, bottomRight));
 }
 
 void Graphics::DrawOval(int x, int y, int width, int height)
 {
     if (width <= 0 || height <= 0) {
-        changed();
+        changed(QRect());
         return;
     }
     const QRgb colour = qRgb(m_foreColor.r, m_foreColor.g, m_foreColor.b);
@@ -119,14 +125,18 @@ void Graphics::DrawOval(int x, int y, int width, int height)
                 line[px] = colour;
         }
     }
-    changed();
+    if (right > left && bottom > top)
+        changed(QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                      static_cast<int>(bottom - top)));
+    else
+        changed(QRect());
 }
 
 void Graphics::DrawPicture(const PicturePtr& picture, int x, int y, int destWidth, int destHeight, int sourceX,
                            int sourceY, int sourceWidth, int sourceHeight)
 {
     if (!picture || picture->Image().isNull()) {
-        changed();
+        changed(QRect());
         return;
     }
     const QImage& image = picture->Image();
@@ -139,7 +149,7 @@ void Graphics::DrawPicture(const PicturePtr& picture, int x, int y, int destWidt
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QRect(x, y, dw, dh), image, QRect(sourceX, sourceY, sw, sh));
     painter.end();
-    changed();
+    changed(QRect(x, y, dw, dh).normalized());
 }
 
 void Graphics::DrawLayer(const QImage& layer)
@@ -147,13 +157,13 @@ void Graphics::DrawLayer(const QImage& layer)
     QPainter painter(&m_layer);
     painter.drawImage(0, 0, layer);
     painter.end();
-    changed();
+    changed(m_layer.rect());
 }
 
 void Graphics::Clear()
 {
     m_layer.fill(Qt::transparent);
-    changed();
+    changed(m_layer.rect());
 }
 
 }  // namespace fw

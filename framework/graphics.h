@@ -6,6 +6,7 @@
 #include <functional>
 
 #include <QImage>
+#include <QRect>
 
 #include "framework/picture.h"
 
@@ -58,18 +59,19 @@ public:
     void Clear();
 
     const QImage& Layer() const { return m_layer; }
-    // Called after each drawing call, so the owner can schedule a screen update.
-    void SetChangedCallback(std::function<void()> callback) { m_changed = std::move(callback); }
+    // Called after each drawing call with the part of the layer it touched (empty when none),
+    // so the owner can schedule a screen update of just that part.
+    void SetChangedCallback(std::function<void(const QRect&)> callback) { m_changed = std::move(callback); }
 
 private:
     void stamp(int x, int y);
-    void changed();
+    void changed(const QRect& area);
 
     QImage m_layer;
     Color m_foreColor;
     int m_penWidth = 1;
     int m_penHeight = 1;
-    std::function<void()> m_changed;
+    std::function<void(const QRect&)> m_changed;
 };
 
 }  // namespace fw

@@ -153,7 +153,12 @@ void Window::applySize()
     if (!m_graphics || m_graphics->Width() != m_width || m_graphics->Height() != m_height) {
         m_graphics = std::make_unique<fw::Graphics>(m_width, m_height);
         QWidget* surface = m_surface;
-        m_graphics->SetChangedCallback([surface] { surface->update(); });
+        m_graphics->SetChangedCallback([this, surface](const QRect& area) {
+            if (area.isEmpty())
+                return;
+            m_pendingDrawing |= area;
+            surface->update(area);
+        });
     }
 }
 
@@ -308,8 +313,10 @@ void Window::handleUserClose() { Close(); }
 
 void Window::UpdateNow()
 {
-    if (!m_closed)
-        m_surface->repaint();
+    // What the drawing layer gained since the last update is painted at once; the rest is current.
+    if (!m_closed && !m_pendingDrawing.isEmpty())
+        m_surface->repaint(m_pendingDrawing);
+    m_pendingDrawing = QRect();
 }
 
 void Window::handleMouseDown(int x, int y)

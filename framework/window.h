@@ -146,6 +146,7 @@ private:
     std::vector<Control*> m_order;
     std::map<std::string, std::function<bool()>> m_menuHandlers;
     std::unique_ptr<fw::Graphics> m_graphics;
+    QRect m_pendingDrawing;  // drawn on the layer since the last UpdateNow
     PicturePtr m_backdrop;
 
     int m_width = 300, m_height = 300;
