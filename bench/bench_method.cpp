@@ -1,25 +1,9 @@
 #include "calc/method.h"
+#include "tests/support/start_form.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-method::Design StartForm()
-{
-    method::Design d;
-    d.W = 600;
-    d.b = 2;
-    d.R = 3.75;
-    d.c = 0.2;
-    d.VTip = 175;
-    d.alt = 0;
-    d.temp = 20;
-    d.Pmoot = 125;
-    d.tailShare = 10;
-    d.cdho = 0.35;
-    d.Arunko = 1.5;
-    return d;
-}
 
 // Every search of this form runs to its bound: 500 x 10,001 tries for the plain scan.
 method::Design NoTipSpeed()

@@ -41,13 +41,6 @@ void drawPoint(double x, double y)
         chart().DrawOval(fw::ToInt32(x), fw::ToInt32(y), 7, 7);
 }
 
-// Re-setting the text a label already holds changes nothing and costs a relayout.
-void setLabel(fw::StaticText& label, const std::string& text)
-{
-    if (label.Text() != text)
-        label.SetText(text);
-}
-
 }  // namespace
 
 void Window1::Calculation()
@@ -104,7 +97,7 @@ void Window1::Calculation()
             return;
         Cdo = p.Cdo;
         Dp = p.Dp;
-        setLabel(ControlByName<fw::StaticText>(kStaticText111), fw::Str(p.f));
+        ControlByName<fw::StaticText>(kStaticText111).SetText(fw::Str(p.f));
 
         const double x = scx + p.V * sck;
         if (ControlByName<fw::RadioButton>(kRadioButtonClimb).Value()) {
@@ -131,7 +124,7 @@ void Window1::Calculation()
             axis = &kPowerAxes[2];
         if (axis) {
             for (int i = 0; i < 5; ++i)
-                setLabel(ControlByName<fw::StaticText>(kAxisLabels[i]), axis->labels[i]);
+                ControlByName<fw::StaticText>(kAxisLabels[i]).SetText(axis->labels[i]);
             powerScale = axis->scale;
         }
 

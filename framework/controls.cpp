@@ -226,6 +226,9 @@ void StaticText::Constructor()
 
 void StaticText::SetText(const std::string& v)
 {
+    // The same text again changes nothing on screen; skip the relayout it would cost.
+    if (v == m_text && Widget())
+        return;
     m_text = v;
     if (auto* label = static_cast<QLabel*>(Widget()))
         label->setText(displayText(v));

@@ -1,4 +1,5 @@
 #include "calc/method.h"
+#include "tests/support/start_form.h"
 
 #include <gtest/gtest.h>
 
@@ -23,24 +24,6 @@ using method::Pass;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// The form the window opens with.
-Design StartForm()
-{
-    Design d;
-    d.W = 600;
-    d.b = 2;
-    d.R = 3.75;
-    d.c = 0.2;
-    d.VTip = 175;
-    d.alt = 0;
-    d.temp = 20;
-    d.Pmoot = 125;
-    d.tailShare = 10;
-    d.cdho = 0.35;
-    d.Arunko = 1.5;
-    return d;
-}
 
 Design HeavyRotor()
 {
