@@ -6,50 +6,14 @@ exe="$1"
 shots="$2"
 mkdir -p "$shots"
 
-if [ -z "${VELMORA_E2E_INNER:-}" ]; then
-    export VELMORA_E2E_INNER=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
-
-fail() {
-    echo "FAIL: $*"
-    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-    exit 1
-}
-
-unset QT_QPA_PLATFORM
-"$exe" &
-pid=$!
-
-# Wait for the main window.
-for _ in $(seq 1 100); do
-    win=$(xdotool search --name '^Velmora$' 2>/dev/null | head -n 1)
-    [ -n "$win" ] && break
-    sleep 0.1
-done
-[ -n "${win:-}" ] || fail "the main window did not appear"
-sleep 1
-
-pixel() {  # pixel <png> <x> <y> -> "r,g,b"
-    convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
-}
+what=""
+source "$(dirname "$0")/driver.sh"
 
 screenshot() {
     import -window root "$1"
 }
 
-# The content area starts where the window's light blue (#A5D0E5) begins below the menu bar.
-screenshot "$shots/start.png"
-read -r wx wy < <(xdotool getwindowgeometry "$win" | awk '/Position/ {split($2, p, ","); print p[1], p[2]}')
-top=""
-for y in $(seq "$wy" $((wy + 80))); do
-    if [ "$(pixel "$shots/start.png" $((wx + 5)) "$y")" = "165,208,229" ]; then
-        top=$y
-        break
-    fi
-done
-[ -n "$top" ] || fail "the window's content was not found"
-left=$wx
+start_program "$exe"
 # The chart canvas stands at (271, 101) in the content.
 cx=$((left + 271))
 cy=$((top + 101))
@@ -80,14 +44,5 @@ expect "$shots/power.png" 3 47 "50,200,50" "power left for the main rotor"
 expect "$shots/power.png" 3 3 "100,100,50" "engine power"
 [ "$(pixel "$shots/power.png" $((cx + 239)) $((cy + 77)))" = "23,26,255" ] && fail "the climb points were not erased"
 
-# Quit with Ctrl+Q.
-xdotool key ctrl+q
-for _ in $(seq 1 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "Ctrl+Q did not quit"
-wait "$pid"
-code=$?
-[ "$code" -eq 0 ] || fail "exit code $code"
+quit_with_ctrl_q
 echo "PASS"

@@ -1,0 +1,72 @@
+# Shared by the scripts that drive the real program in a virtual display. Source it after setting
+# `what` (named in failure reports); it re-runs the calling script under xvfb-run first.
+
+if [ -z "${VELMORA_E2E_INNER:-}" ]; then
+    export VELMORA_E2E_INNER=1
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+unset QT_QPA_PLATFORM
+
+fail() {
+    echo "FAIL${what:+ ($what)}: $*"
+    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+    exit 1
+}
+
+# wait_for_window <title> -> the window's id on stdout, or nothing after 3 seconds
+wait_for_window() {
+    local id=""
+    for _ in $(seq 1 30); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+        [ -n "$id" ] && break
+        sleep 0.1
+    done
+    echo "$id"
+}
+
+pixel() {  # pixel <png> <x> <y> -> "r,g,b"
+    convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# start_program <executable>: sets pid, win (the main window), wx, wy (its position) and left, top
+# (the content area's corner, where the window's light blue #A5D0E5 begins below the menu bar).
+start_program() {
+    "$1" &
+    pid=$!
+    win=""
+    for _ in $(seq 1 100); do
+        win=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1)
+        [ -n "$win" ] && break
+        kill -0 "$pid" 2>/dev/null || fail "the program ended at start-up"
+        sleep 0.1
+    done
+    [ -n "$win" ] || fail "the main window did not appear"
+    sleep 1
+    local shot
+    shot=$(mktemp /tmp/velmora-start.XXXXXX.png)
+    import -window root "$shot"
+    read -r wx wy < <(xdotool getwindowgeometry "$win" | awk '/Position/ {split($2, p, ","); print p[1], p[2]}')
+    top=""
+    for y in $(seq "$wy" $((wy + 80))); do
+        if [ "$(pixel "$shot" $((wx + 5)) "$y")" = "165,208,229" ]; then
+            top=$y
+            break
+        fi
+    done
+    rm -f "$shot"
+    [ -n "$top" ] || fail "the window's content was not found"
+    left=$wx
+}
+
+# Quits with Ctrl+Q and expects the program to end with exit code 0.
+quit_with_ctrl_q() {
+    xdotool key ctrl+q
+    for _ in $(seq 1 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "Ctrl+Q did not quit"
+    wait "$pid"
+    local code=$?
+    [ "$code" -eq 0 ] || fail "exit code $code"
+}
