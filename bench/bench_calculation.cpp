@@ -15,6 +15,7 @@
 #include "calc/method.h"
 #include "framework/fw.h"
 #include "mainwindow/window1.h"
+#include "tests/support/start_form.h"
 
 namespace {
 
@@ -58,17 +59,7 @@ void CalculationBench(benchmark::State& state, const char* tipSpeed, bool plain,
 // speed apart from the window's own work.
 void MethodSweepBench(benchmark::State& state, bool cleanUpper)
 {
-    method::Design d;
-    d.W = 600;
-    d.b = 2;
-    d.R = 3.75;
-    d.c = 0.2;
-    d.VTip = 175;
-    d.temp = 20;
-    d.Pmoot = 125;
-    d.tailShare = 10;
-    d.cdho = 0.35;
-    d.Arunko = 1.5;
+    const method::Design d = StartForm();
     for (auto _ : state) {
         if (cleanUpper)
             zeroUpper();
