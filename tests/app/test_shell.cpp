@@ -36,6 +36,7 @@
 #include "framework/fw.h"
 #include "mainwindow/window1.h"
 #include "tests/support/fresh_process.h"
+#include "tests/support/clicks.h"
 
 namespace {
 
@@ -66,22 +67,6 @@ bool fileTypeRegistered()
         if (r.name == "application/applefile")
             return true;
     return false;
-}
-
-// A press and release of the left button at a point of the window's content, delivered to whatever
-// widget stands there, as a user's click is.
-void clickAt(fw::Window& window, int x, int y)
-{
-    QWidget* content = window.ContentWidget();
-    QWidget* target = content->childAt(x, y);
-    if (!target)
-        target = content;
-    const QPointF local = target->mapFrom(content, QPointF(x, y));
-    const QPointF global = content->mapToGlobal(QPointF(x, y));
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &release);
 }
 
 // Lets the event loop run for a while (timers fire, closed windows are destroyed).

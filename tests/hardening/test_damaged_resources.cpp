@@ -33,6 +33,7 @@
 #include "framework/fw.h"
 #include "mainwindow/window1.h"
 #include "tests/support/fresh_process.h"
+#include "tests/support/clicks.h"
 
 namespace {
 
@@ -211,15 +212,6 @@ protected:
     static void click(fw::Window& window, const std::string& name)
     {
         static_cast<QAbstractButton*>(window.ControlByName<fw::RectControl>(name).Widget())->click();
-    }
-
-    static void clickBackground(fw::Window& window, int x, int y)
-    {
-        QWidget* content = window.ContentWidget();
-        const QPointF at(x, y);
-        QMouseEvent press(QEvent::MouseButtonPress, at, content->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(content, &press);
     }
 
     static void runEvents(int ms)

@@ -36,6 +36,7 @@
 #include "mainwindow/window1.h"
 #include "tests/mainwindow/design_state_fields.h"
 #include "tests/support/main_window_test.h"
+#include "tests/support/clicks.h"
 
 namespace {
 
@@ -159,16 +160,6 @@ protected:
     static std::shared_ptr<CreditWindow> openCredits()
     {
         return std::dynamic_pointer_cast<CreditWindow>(fw::GetImplicitWindow(CreditWindow::kClassName));
-    }
-
-    // A press of the left button on a window's bare background, delivered as the window system does.
-    static void clickBackground(fw::Window& window, int x, int y)
-    {
-        QWidget* content = window.ContentWidget();
-        const QPointF at(x, y);
-        QMouseEvent press(QEvent::MouseButtonPress, at, content->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(content, &press);
     }
 
     bool limitFailure() const
