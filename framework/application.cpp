@@ -9,6 +9,7 @@
 #include <map>
 
 #include "framework/dispatch.h"
+#include "framework/sound.h"
 #include "framework/window.h"
 
 namespace fw {
@@ -161,6 +162,7 @@ void UnhandledUnknownException() { ReportUnknownException("the application"); }
 
 int RuntimeExit()
 {
+    ShutDownAudio();
     delete g_qapp;
     g_qapp = nullptr;
     return g_exitCode;

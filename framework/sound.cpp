@@ -94,6 +94,8 @@ void Sound::Play()
     m_sink->start(m_buffer);  // pulls the samples as it plays
 }
 
+void ShutDownAudio() {}
+
 bool IsPlayableWave(const std::string& path)
 {
     Wave wave;

@@ -36,4 +36,7 @@ using SoundPtr = std::shared_ptr<Sound>;
 // True when the bytes are a RIFF/WAVE file with PCM data.
 bool IsPlayableWave(const std::string& path);
 
+// Ends all playback and lets go of the audio system; the runtime calls it before Qt shuts down.
+void ShutDownAudio();
+
 }  // namespace fw
