@@ -102,6 +102,7 @@ private:
     bool m_lockLeft = true, m_lockTop = true, m_lockRight = false, m_lockBottom = false;
     std::string m_helpTag;
 };
+
 // Font family names: "System" and "Arial" are Liberation Sans where installed; size 0 is the default UI size (pixels).
 class TextControl : public RectControl {
 public:
