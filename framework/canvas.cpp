@@ -79,8 +79,7 @@ fw::Graphics& Canvas::Graphics()
 
 void Canvas::SetAcceptFocus(bool v)
 {
-    if (Widget())
-        Widget()->setFocusPolicy(v ? Qt::StrongFocus : Qt::NoFocus);
+    setFocusPolicy(v ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void Canvas::RunPaint()

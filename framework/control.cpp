@@ -37,6 +37,7 @@ RectControl::~RectControl() { delete m_widget; }
 void RectControl::adopt(QWidget* widget)
 {
     m_widget = widget;
+    m_focusPolicy = widget->focusPolicy();
     if (Window() && Window()->ContentWidget())
         widget->setParent(Window()->ContentWidget());
     applyGeometry();
@@ -48,6 +49,23 @@ void RectControl::applyGeometry()
 {
     if (m_widget)
         m_widget->setGeometry(m_left, m_top, std::max(m_width, 0), std::max(m_height, 0));
+    applyKeyboardReach();
+}
+
+void RectControl::setFocusPolicy(Qt::FocusPolicy policy)
+{
+    m_focusPolicy = policy;
+    applyKeyboardReach();
+}
+
+void RectControl::applyKeyboardReach()
+{
+    if (!m_widget)
+        return;
+    const bool inside = !Window() || QRect(0, 0, Window()->Width(), Window()->Height()).intersects(m_widget->geometry());
+    m_widget->setFocusPolicy(inside ? m_focusPolicy : Qt::NoFocus);
+    if (!inside && m_widget->hasFocus())
+        m_widget->clearFocus();
 }
 
 void RectControl::SetLeft(int v)

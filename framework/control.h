@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include <QtCore/qnamespace.h>
+
 #include "framework/graphics.h"
 
 class QWidget;
@@ -90,9 +92,16 @@ protected:
     // Takes ownership of the widget, makes it a child of the window's content and places it.
     void adopt(QWidget* widget);
     virtual void applyGeometry();
+    // The keyboard focus the control takes while any part of it lies inside the window's content.
+    void setFocusPolicy(Qt::FocusPolicy policy);
 
 private:
+    friend class fw::Window;
+    // A control wholly beyond the window's edges takes no keyboard focus: no click can reach it either.
+    void applyKeyboardReach();
+
     QWidget* m_widget = nullptr;
+    Qt::FocusPolicy m_focusPolicy = Qt::NoFocus;
     int m_left = 0, m_top = 0, m_width = 0, m_height = 0;
     bool m_visible = true;
     bool m_enabled = true;

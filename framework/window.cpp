@@ -150,6 +150,9 @@ void Window::applySize()
         m_surface->setMaximumSize(m_maxWidth, m_maxHeight);
     }
     m_frameWidget->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    for (Control* c : m_order)
+        if (auto* rc = dynamic_cast<RectControl*>(c))
+            rc->applyKeyboardReach();
     if (!m_graphics || m_graphics->Width() != m_width || m_graphics->Height() != m_height) {
         m_graphics = std::make_unique<fw::Graphics>(m_width, m_height);
         QWidget* surface = m_surface;

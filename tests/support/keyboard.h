@@ -1,0 +1,57 @@
+#pragma once
+// Keyboard focus as a user moves it: into a widget, then on with Tab or back with Shift+Tab.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
+#include <vector>
+
+// Gives the widget the keyboard, its window first; false when the focus did not arrive within 2 s.
+inline bool focusInto(QWidget* widget)
+{
+    widget->window()->activateWindow();
+    widget->setFocus(Qt::MouseFocusReason);
+    QElapsedTimer clock;
+    clock.start();
+    while (QApplication::focusWidget() != widget && clock.elapsed() < 2000) {
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+        widget->setFocus(Qt::MouseFocusReason);
+    }
+    return QApplication::focusWidget() == widget;
+}
+
+// One press of Tab (forward) or Shift+Tab, delivered to the focused widget; returns where the focus went.
+inline QWidget* pressTab(bool forward)
+{
+    QWidget* from = QApplication::focusWidget();
+    if (!from)
+        return nullptr;
+    QKeyEvent press(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                    forward ? Qt::NoModifier : Qt::ShiftModifier);
+    QApplication::sendEvent(from, &press);
+    QKeyEvent release(QEvent::KeyRelease, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                      forward ? Qt::NoModifier : Qt::ShiftModifier);
+    if (QWidget* to = QApplication::focusWidget())
+        QApplication::sendEvent(to, &release);
+    return QApplication::focusWidget();
+}
+
+// The widgets the focus visits from the focused one until it comes back to it (the start last),
+// at most `limit` presses.
+inline std::vector<QWidget*> tabCycle(bool forward, int limit = 500)
+{
+    std::vector<QWidget*> visited;
+    QWidget* start = QApplication::focusWidget();
+    for (int i = 0; i < limit; ++i) {
+        QWidget* now = pressTab(forward);
+        visited.push_back(now);
+        if (!now || now == start)
+            break;
+    }
+    return visited;
+}
