@@ -189,7 +189,12 @@ void Line::SetLineColor(Color v)
 
 class RectangleWidget : public QWidget {
 public:
-    explicit RectangleWidget(Rectangle* owner) : m_owner(owner) { setFocusPolicy(Qt::NoFocus); }
+    // A shape, like a label, lets clicks through to the window behind it.
+    explicit RectangleWidget(Rectangle* owner) : m_owner(owner)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override

@@ -809,6 +809,23 @@ TEST_F(CreditWindowTest, AClickClosesItAndStopsTheAnimationAndShowingAgainKeepsT
     EXPECT_TRUE(fresh->IsClosed());
 }
 
+TEST_F(CreditWindowTest, AClickAnywhereClosesIt)
+{
+    const struct {
+        const char* where;
+        int x, y;
+    } cases[] = {{"picture", 20, 20}, {"strip beside its text", 5, 265}, {"strip's text", 60, 250},
+                 {"strip's lower edge", 180, 269}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        auto credits = app::CreditWindow();
+        ASSERT_FALSE(credits->IsClosed());
+        clickAt(*credits, c.x, c.y);
+        EXPECT_TRUE(credits->IsClosed());
+        EXPECT_EQ(openCount(CreditWindow::kClassName), 0);
+    }
+}
+
 TEST_F(CreditWindowTest, OpeningPlaysTheSoundOnceShowingAgainDoesNot)
 {
     inFreshProcess([] {
