@@ -111,7 +111,7 @@ Window::~Window()
     // Controls go before the widgets they wrap.
     m_byName.clear();
     m_order.clear();
-    m_pending.clear();
+    m_made.clear();
     m_frameWidget.reset();
 }
 
@@ -124,6 +124,17 @@ void Window::Constructor()
         return;
     m_constructed = true;
     openWindows().push_back(shared_from_this());
+    try {
+        build();
+    } catch (...) {
+        // A window that fails to build is not left half alive: off the list, timers stopped, gone.
+        Close();
+        throw;
+    }
+}
+
+void Window::build()
+{
     Layout();
     CreateControls();
     AddMenuHandlers(*this);
@@ -300,8 +311,8 @@ void Window::Close()
         closedWindows().push_back(*it);
         open.erase(it);
     }
-    for (Control* c : m_order)
-        if (auto* timer = dynamic_cast<Timer*>(c))
+    for (const auto& c : m_made)
+        if (auto* timer = dynamic_cast<Timer*>(c.get()))
             timer->SetEnabled(false);
     m_frameWidget->close();
     m_frameWidget->hide();
@@ -334,9 +345,9 @@ void Window::handleMenuOpening()
 
 void Window::AddControl(const std::string& name, Control* control)
 {
-    auto it = std::find_if(m_pending.begin(), m_pending.end(),
+    auto it = std::find_if(m_made.begin(), m_made.end(),
                            [control](const std::unique_ptr<Control>& c) { return c.get() == control; });
-    if (it == m_pending.end())
+    if (it == m_made.end())
         throw NilObjectException("the control was not made for this window");
     if (m_byName.count(name))
         throw RuntimeException("a control named \"" + name + "\" exists already");

@@ -96,7 +96,7 @@ public:
         auto control = std::make_unique<T>();
         T* raw = control.get();
         static_cast<Control*>(raw)->m_window = this;
-        m_pending.push_back(std::move(control));
+        m_made.push_back(std::move(control));
         return raw;
     }
     void AddControl(const std::string& name, Control* control);
@@ -133,6 +133,7 @@ public:
     void handleMenuOpening();
 
 private:
+    void build();
     void applyFlags();
     void applySize();
     void applyTabOrder();
@@ -141,7 +142,7 @@ private:
     std::unique_ptr<WindowFrame> m_frameWidget;
     WindowSurface* m_surface = nullptr;
     QMenuBar* m_menuBar = nullptr;
-    std::vector<std::unique_ptr<Control>> m_pending;
+    std::vector<std::unique_ptr<Control>> m_made;  // every control made for the window, entered or not
     std::unordered_map<std::string, Control*> m_byName;
     std::vector<Control*> m_order;
     std::map<std::string, std::function<bool()>> m_menuHandlers;

@@ -174,6 +174,81 @@ TEST_F(WindowTest, CheckCastThrowsForTheWrongClass)
     EXPECT_EQ(fw::CheckCast<OtherWindow>(fw::WindowPtr()), nullptr);
 }
 
+// A window with a ticking timer whose building raises at the chosen step.
+class FailingWindow : public fw::Window {
+public:
+    static constexpr const char* kClassName = "FailingWindow.FailingWindow";
+    static void RegisterClass() { fw::RegisterClass(kClassName, "Window"); }
+    FailingWindow() : fw::Window(kClassName) {}
+    ~FailingWindow() override { ++destroyed; }
+
+    void Layout() override { failIf("Layout"); }
+    void CreateControls() override
+    {
+        fw::Timer* timer = New<fw::Timer>();
+        timer->Constructor();
+        timer->SetPeriod(10);
+        timer->SetMode(2);
+        timer->InstallEventHandler("Action", [] { ++ticks; });
+        failIf("timer made, not entered");
+        AddControl("Tick", timer);
+        failIf("CreateControls");
+    }
+    void Event_Open() override { failIf("Open"); }
+
+    static std::string failAt;
+    static int ticks;
+    static int destroyed;
+
+private:
+    static void failIf(const char* step)
+    {
+        if (failAt == step)
+            throw fw::NilObjectException(std::string("failed in ") + step);
+    }
+};
+std::string FailingWindow::failAt;
+int FailingWindow::ticks = 0;
+int FailingWindow::destroyed = 0;
+
+TEST_F(WindowTest, AWindowWhoseBuildingFailsIsClosedAndTheNextUseMakesAFreshOne)
+{
+    for (const char* step : {"Layout", "timer made, not entered", "CreateControls", "Open"}) {
+        SCOPED_TRACE(step);
+        FailingWindow::failAt = step;
+        FailingWindow::ticks = 0;
+        FailingWindow::destroyed = 0;
+        // Built from inside a handler, whose exception the failure ends.
+        testing::internal::CaptureStderr();
+        bool returned = false;
+        fw::Dispatch("Opener_Action", [&] {
+            fw::ImplicitWindow<FailingWindow>();
+            returned = true;
+        });
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(returned);
+        EXPECT_EQ(fwtest::ReportCount(err), 1) << err;
+        EXPECT_NE(err.find(std::string("failed in ") + step), std::string::npos) << err;
+
+        EXPECT_EQ(fw::GetImplicitWindow(FailingWindow::kClassName), nullptr);
+        EXPECT_TRUE(fw::OpenWindows().empty());
+        EXPECT_TRUE(fwtest::PumpUntil([] { return FailingWindow::destroyed == 1; }, 1000));
+        fwtest::Pump(60);
+        EXPECT_EQ(FailingWindow::ticks, 0) << "the failed window's timer still runs";
+
+        FailingWindow::failAt.clear();
+        auto fresh = fw::ImplicitWindow<FailingWindow>();
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_FALSE(fresh->IsClosed());
+        EXPECT_EQ(fw::GetImplicitWindow(FailingWindow::kClassName), fresh);
+        EXPECT_TRUE(fresh->Widget()->isVisible());
+        EXPECT_TRUE(fwtest::PumpUntil([] { return FailingWindow::ticks > 0; }, 1000));
+        fresh->Close();
+        fresh.reset();
+        fw::DestroyClosedWindows();
+    }
+}
+
 TEST(FileTypeTest, ToTextRegistersOnceAndDestructionDeregisters)
 {
     auto count = [](const std::string& name) {
