@@ -162,7 +162,11 @@ void UnhandledUnknownException() { ReportUnknownException("the application"); }
 
 int RuntimeExit()
 {
+    // Nothing of Qt's may outlive the application object: the audio worker stops, the application
+    // object lets go of its menu bar with its menus and actions, any window left is closed.
     ShutDownAudio();
+    appObject().reset();
+    ReleaseWindowLists();
     delete g_qapp;
     g_qapp = nullptr;
     return g_exitCode;
