@@ -59,12 +59,7 @@ PicturePtr FolderItem::OpenAsPicture() const
     return std::make_shared<Picture>(std::move(image));
 }
 
-SoundPtr FolderItem::OpenAsSound() const
-{
-    if (!IsPlayableWave(m_path))
-        return nullptr;
-    return std::make_shared<Sound>(m_path);
-}
+SoundPtr FolderItem::OpenAsSound() const { return ReadSound(m_path); }
 
 FolderItemPtr ExecutableFile()
 {

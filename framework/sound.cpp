@@ -1,14 +1,25 @@
 #include "framework/sound.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QMediaDevices>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
-#include <fstream>
-#include <vector>
+#include <cstring>
+#include <optional>
+#include <utility>
 
 namespace fw {
 
@@ -17,89 +28,233 @@ namespace {
 uint32_t le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
 uint16_t le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
+// The whole file, when it is a regular file of at most kMaxSoundFileBytes. A FIFO, a device, a folder
+// or a larger file gives nothing at once; so does a file that grows past the bound while it is read.
+std::optional<QByteArray> readSmallRegularFile(const std::string& path)
+{
+    struct stat st {};
+    // Looked at before opening too, so that no device is ever opened.
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxSoundFileBytes)
+        return std::nullopt;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return std::nullopt;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxSoundFileBytes)
+        return std::nullopt;
+
+    QByteArray data;
+    data.reserve(static_cast<qsizetype>(st.st_size) + 1);
+    char chunk[65536];
+    while (data.size() <= kMaxSoundFileBytes) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            return data;
+        data.append(chunk, static_cast<qsizetype>(got));
+    }
+    return std::nullopt;
+}
+
 struct Wave {
-    int channels = 0;
-    int rate = 0;
-    int bits = 0;
-    std::vector<unsigned char> samples;
+    SoundFormat format;
+    QByteArray samples;
 };
 
-// Reads a RIFF/WAVE file with 8- or 16-bit PCM data; false when it is anything else.
-bool readWave(const std::string& path, Wave& wave)
+// A RIFF/WAVE file with 8- or 16-bit PCM data; nothing when it is anything else.
+std::optional<Wave> parseWave(const QByteArray& bytes)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (data.size() < 12 || std::string(data.begin(), data.begin() + 4) != "RIFF" ||
-        std::string(data.begin() + 8, data.begin() + 12) != "WAVE")
-        return false;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const size_t length = static_cast<size_t>(bytes.size());
+    if (length < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0)
+        return std::nullopt;
+    Wave wave;
     bool pcm = false;
-    bool hasData = false;
     size_t pos = 12;
-    while (pos + 8 <= data.size()) {
-        const std::string id(data.begin() + pos, data.begin() + pos + 4);
-        const uint32_t size = le32(&data[pos + 4]);
+    while (pos + 8 <= length) {
+        const unsigned char* id = data + pos;
+        const uint32_t size = le32(data + pos + 4);
         const size_t body = pos + 8;
-        if (size > data.size() - body)
-            return false;
-        if (id == "fmt ") {
+        if (size > length - body)
+            return std::nullopt;
+        if (std::memcmp(id, "fmt ", 4) == 0) {
             if (size < 16)
-                return false;
-            const uint16_t format = le16(&data[body]);
-            wave.channels = le16(&data[body + 2]);
-            wave.rate = static_cast<int>(le32(&data[body + 4]));
-            wave.bits = le16(&data[body + 14]);
-            pcm = format == 1 && wave.channels >= 1 && wave.channels <= 8 && wave.rate > 0 &&
-                  (wave.bits == 8 || wave.bits == 16);
-        } else if (id == "data") {
-            hasData = size > 0;
-            wave.samples.assign(data.begin() + static_cast<long>(body), data.begin() + static_cast<long>(body + size));
+                return std::nullopt;
+            const uint16_t format = le16(data + body);
+            const uint16_t channels = le16(data + body + 2);
+            const uint32_t rate = le32(data + body + 4);
+            const uint16_t bits = le16(data + body + 14);
+            pcm = format == 1 && channels >= 1 && channels <= 8 && rate > 0 && rate <= INT32_MAX &&
+                  (bits == 8 || bits == 16);
+            wave.format = SoundFormat{static_cast<int>(rate), channels, bits};
+        } else if (std::memcmp(id, "data", 4) == 0) {
+            wave.samples = bytes.mid(static_cast<qsizetype>(body), static_cast<qsizetype>(size));
         }
         pos = body + size + (size & 1u);
     }
-    return pcm && hasData;
+    if (!pcm)
+        return std::nullopt;
+    // Whole frames only; a sound needs at least one.
+    const qsizetype frame = static_cast<qsizetype>(wave.format.channels) * (wave.format.bitsPerSample / 8);
+    wave.samples.truncate(wave.samples.size() / frame * frame);
+    if (wave.samples.isEmpty())
+        return std::nullopt;
+    return wave;
+}
+
+struct Clip {
+    SoundFormat format;
+    QByteArray samples;  // shared with the Sound, read-only on both sides
+};
+
+// Lives on the audio thread: looks up the device and owns the one sink that plays, with its buffer.
+class Player : public QObject {
+public:
+    void play(const Clip& clip)
+    {
+        stop();
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (device.isNull())
+            return;
+        QAudioFormat format;
+        format.setSampleRate(clip.format.sampleRate);
+        format.setChannelCount(clip.format.channels);
+        format.setSampleFormat(clip.format.bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+        if (!device.isFormatSupported(format))
+            return;
+        auto* sink = new QAudioSink(device, format, this);
+        auto* buffer = new QBuffer(sink);
+        buffer->setData(clip.samples);
+        buffer->open(QIODevice::ReadOnly);
+        m_sink = sink;
+        // Tells the signals and timers of this sink from those of one closed since.
+        const quint64 current = ++m_started;
+        const qint64 lengthMs = format.durationForBytes(static_cast<qint32>(clip.samples.size())) / 1000;
+        QElapsedTimer clock;
+        clock.start();
+        // Queued, so that the sink is never closed inside its own signal.
+        connect(
+            sink, &QAudioSink::stateChanged, this,
+            [this, current, format, lengthMs, clock](QAudio::State state) {
+                if (current != m_started)
+                    return;
+                if (state == QAudio::StoppedState) {
+                    stop();
+                } else if (state == QAudio::IdleState) {
+                    // Idle once the sink has handed over its last samples; the audio system still
+                    // plays what it holds, so the output closes after the sound's length and that.
+                    const qint64 heldMs = std::min<qint64>(
+                        format.durationForBytes(static_cast<qint32>(m_sink->bufferSize())) / 1000, 2000);
+                    const qint64 waitMs = std::max<qint64>(0, lengthMs - clock.elapsed()) + heldMs + kTailMs;
+                    QTimer::singleShot(static_cast<int>(waitMs), this,
+                                       [this, current] {
+                                           if (current == m_started)
+                                               stop();
+                                       });
+                }
+            },
+            Qt::QueuedConnection);
+        sink->start(buffer);  // pulls the samples as it plays
+    }
+
+    // Closes the audio output, if one is open.
+    void stop()
+    {
+        ++m_started;
+        if (QAudioSink* sink = std::exchange(m_sink, nullptr)) {
+            sink->disconnect(this);
+            sink->stop();
+            // Later: its destructor runs pending events, which must not happen inside our calls.
+            sink->deleteLater();
+        }
+    }
+
+private:
+    static constexpr qint64 kTailMs = 100;
+    QAudioSink* m_sink = nullptr;
+    quint64 m_started = 0;
+};
+
+// Reached from the UI thread only. The thread is never deleted while it runs: one stuck in the audio
+// system is left to the end of the process.
+QThread* g_audioThread = nullptr;
+Player* g_player = nullptr;
+bool g_leftBehind = false;
+constexpr int kShutDownWaitMs = 1000;
+
+Player* audioPlayer()
+{
+    if (!QCoreApplication::instance())
+        return nullptr;
+    if (!g_audioThread) {
+        g_audioThread = new QThread;
+        g_audioThread->setObjectName(QStringLiteral("audio"));
+        g_player = new Player;
+        g_player->moveToThread(g_audioThread);
+        g_audioThread->start();
+    }
+    return g_player;
 }
 
 }  // namespace
 
-Sound::Sound(std::string path) : m_path(std::move(path)) {}
-
-Sound::~Sound()
+Sound::Sound(std::string path, SoundFormat format, QByteArray samples)
+    : m_path(std::move(path)), m_format(format), m_samples(std::move(samples))
 {
-    delete m_sink.data();
-    delete m_buffer.data();
 }
 
 void Sound::Play()
 {
     ++m_plays;
-    // No audio device, no sound; and nothing here waits for one.
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    Wave wave;
-    if (device.isNull() || !readWave(m_path, wave))
+    // The device lookup and the sink run on the audio thread: an audio system that does not answer
+    // holds up that thread, never this one.
+    Player* player = audioPlayer();
+    if (!player)
         return;
-    QAudioFormat format;
-    format.setSampleRate(wave.rate);
-    format.setChannelCount(wave.channels);
-    format.setSampleFormat(wave.bits == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-    if (!device.isFormatSupported(format))
-        return;
-    delete m_sink.data();
-    delete m_buffer.data();
-    m_buffer = new QBuffer(QCoreApplication::instance());
-    m_buffer->setData(reinterpret_cast<const char*>(wave.samples.data()), static_cast<qsizetype>(wave.samples.size()));
-    m_buffer->open(QIODevice::ReadOnly);
-    m_sink = new QAudioSink(device, format, QCoreApplication::instance());
-    m_sink->start(m_buffer);  // pulls the samples as it plays
+    const Clip clip{m_format, m_samples};
+    QMetaObject::invokeMethod(player, [player, clip] { player->play(clip); }, Qt::QueuedConnection);
 }
 
-void ShutDownAudio() {}
-
-bool IsPlayableWave(const std::string& path)
+SoundPtr ReadSound(const std::string& path)
 {
-    Wave wave;
-    return readWave(path, wave);
+    const std::optional<QByteArray> bytes = readSmallRegularFile(path);
+    if (!bytes)
+        return nullptr;
+    std::optional<Wave> wave = parseWave(*bytes);
+    if (!wave)
+        return nullptr;
+    return std::make_shared<Sound>(path, wave->format, std::move(wave->samples));
+}
+
+void ShutDownAudio()
+{
+    if (!g_audioThread)
+        return;
+    if (!g_leftBehind) {
+        Player* player = g_player;
+        QMetaObject::invokeMethod(
+            player,
+            [player] {
+                player->stop();
+                QThread::currentThread()->quit();
+            },
+            Qt::QueuedConnection);
+    }
+    if (!g_audioThread->wait(QDeadlineTimer(g_leftBehind ? 0 : kShutDownWaitMs))) {
+        g_leftBehind = true;
+        return;
+    }
+    delete g_player;
+    delete g_audioThread;
+    g_player = nullptr;
+    g_audioThread = nullptr;
+    g_leftBehind = false;
 }
 
 }  // namespace fw

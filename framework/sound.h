@@ -1,42 +1,50 @@
 #pragma once
-// A sound read from a WAV file. Play never blocks; without an audio device it stays silent.
+// A sound read from a WAV file once and held for the run. Play never blocks; without an audio device
+// it stays silent.
 
 #include <QByteArray>
-#include <QPointer>
+#include <QtGlobal>
 #include <memory>
 #include <string>
 
-class QAudioSink;
-class QBuffer;
-
 namespace fw {
+
+struct SoundFormat {
+    int sampleRate = 0;
+    int channels = 0;
+    int bitsPerSample = 0;  // 8 (unsigned) or 16 (signed, little-endian)
+};
+
+// Larger files are refused: the program's sound is a few seconds long.
+inline constexpr qint64 kMaxSoundFileBytes = 8 * 1024 * 1024;
 
 class Sound {
 public:
-    explicit Sound(std::string path);
-    ~Sound();
+    Sound(std::string path, SoundFormat format, QByteArray samples);
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
 
+    // Hands the held samples to the audio thread and returns; a Play while one plays starts it over.
     void Play();
     const std::string& Path() const { return m_path; }
+    const SoundFormat& Format() const { return m_format; }
+    const QByteArray& Samples() const { return m_samples; }
     int PlayCount() const { return m_plays; }
 
 private:
     std::string m_path;
+    SoundFormat m_format;
+    QByteArray m_samples;
     int m_plays = 0;
-    // Both are children of the application object too, so a sound still held when Qt shuts down
-    // cannot outlive it.
-    QPointer<QAudioSink> m_sink;
-    QPointer<QBuffer> m_buffer;
 };
 
 using SoundPtr = std::shared_ptr<Sound>;
 
-// True when the bytes are a RIFF/WAVE file with PCM data.
-bool IsPlayableWave(const std::string& path);
+// The 8- or 16-bit PCM sound of a regular RIFF/WAVE file of at most kMaxSoundFileBytes, or nothing.
+SoundPtr ReadSound(const std::string& path);
 
 // Ends all playback and lets go of the audio system; the runtime calls it before Qt shuts down.
+// An audio thread stuck in the audio system is left behind rather than holding up the exit.
 void ShutDownAudio();
 
 }  // namespace fw

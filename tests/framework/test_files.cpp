@@ -7,11 +7,18 @@
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <poll.h>
+#include <signal.h>
 #include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "framework/folderitem.h"
 #include "framework/sound.h"
+#include "tests/framework/support.h"
+#include "tests/framework/wave_file.h"
 
 namespace {
 
@@ -89,41 +96,7 @@ TEST_F(FilesTest, MissingOrCorruptPicturesGiveNothing)
         EXPECT_EQ(Open(name), nullptr) << name;
 }
 
-// A mono 16-bit PCM WAV of the given number of samples.
-std::vector<uint8_t> Wave(uint16_t format = 1, uint16_t bits = 16, uint32_t samples = 64)
-{
-    std::vector<uint8_t> out;
-    auto u32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-    };
-    auto u16 = [&](uint16_t v) {
-        out.push_back(static_cast<uint8_t>(v));
-        out.push_back(static_cast<uint8_t>(v >> 8));
-    };
-    auto tag = [&](const char* t) {
-        for (int i = 0; i < 4; ++i)
-            out.push_back(static_cast<uint8_t>(t[i]));
-    };
-    const uint32_t rate = 8000;
-    const uint32_t dataBytes = samples * (bits / 8u);
-    tag("RIFF");
-    u32(36 + dataBytes);
-    tag("WAVE");
-    tag("fmt ");
-    u32(16);
-    u16(format);
-    u16(1);
-    u32(rate);
-    u32(rate * (bits / 8u));
-    u16(static_cast<uint16_t>(bits / 8u));
-    u16(bits);
-    tag("data");
-    u32(dataBytes);
-    for (uint32_t i = 0; i < dataBytes; ++i)
-        out.push_back(static_cast<uint8_t>(i * 37));
-    return out;
-}
+using fwtest::Wave;
 
 TEST_F(FilesTest, WaveSoundLoadsAndCorruptOnesGiveNothing)
 {
@@ -164,6 +137,120 @@ TEST_F(FilesTest, PlayReturnsAtOnceWithoutAnAudioDevice)
         const auto took = std::chrono::steady_clock::now() - start;
         EXPECT_LT(took, std::chrono::milliseconds(100)) << "play " << i;
         EXPECT_EQ(sound->PlayCount(), i);
+    }
+}
+
+TEST_F(FilesTest, TheSoundIsReadOnceAndHeldWithoutItsFile)
+{
+    const std::vector<uint8_t> bytes = Wave(1, 16, 300);
+    WriteBytes("held.wav", bytes);
+    fw::SoundPtr sound = fw::FolderItem(Path("held.wav")).OpenAsSound();
+    ASSERT_NE(sound, nullptr);
+    const QByteArray samples(reinterpret_cast<const char*>(bytes.data()) + fwtest::kWaveHeaderBytes, 600);
+
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(Path("held.wav"))));
+    sound->Play();
+    WriteBytes("held.wav", Wave(1, 8, 10));
+    sound->Play();
+    EXPECT_EQ(sound->PlayCount(), 2);
+    EXPECT_EQ(sound->Format().sampleRate, 8000);
+    EXPECT_EQ(sound->Format().channels, 1);
+    EXPECT_EQ(sound->Format().bitsPerSample, 16);
+    EXPECT_EQ(sound->Samples(), samples);
+
+    // The audio thread holds the samples it plays: the sound may go while it plays.
+    sound.reset();
+    fwtest::Pump(20);
+    fw::ShutDownAudio();
+
+    const fw::SoundPtr eightBit = fw::FolderItem(Path("held.wav")).OpenAsSound();
+    ASSERT_NE(eightBit, nullptr);
+    EXPECT_EQ(eightBit->Format().bitsPerSample, 8);
+    EXPECT_EQ(eightBit->Samples().size(), 10);
+}
+
+// What reading a sound gave in a child process that is killed after a second, so that a read which
+// blocks or never ends fails the test instead of holding it up.
+struct ReadOutcome {
+    bool answered = false;
+    bool sound = false;
+    double ms = 0;
+};
+
+ReadOutcome ReadInChild(const std::string& path)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        const auto start = std::chrono::steady_clock::now();
+        ReadOutcome outcome;
+        outcome.sound = fw::FolderItem(path).OpenAsSound() != nullptr;
+        outcome.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        outcome.answered = true;
+        [[maybe_unused]] const ssize_t written = ::write(fds[1], &outcome, sizeof outcome);
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    ReadOutcome outcome;
+    pollfd wait{fds[0], POLLIN, 0};
+    if (pid > 0 && ::poll(&wait, 1, 1000) == 1 && ::read(fds[0], &outcome, sizeof outcome) != sizeof outcome)
+        outcome = {};
+    ::close(fds[0]);
+    if (pid > 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    return outcome;
+}
+
+// A WAV header whose data chunk fills a file of the given size; the rest stays a hole in the file.
+void WriteSparseWave(const std::string& path, uint32_t size)
+{
+    std::vector<uint8_t> head = Wave(1, 16, 0);
+    auto put32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            head[at + i] = static_cast<uint8_t>(v >> (8 * i));
+    };
+    put32(4, size - 8);
+    put32(40, size - static_cast<uint32_t>(fwtest::kWaveHeaderBytes));
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(head.data()),
+                                                 static_cast<std::streamsize>(head.size()));
+    ASSERT_EQ(::truncate(path.c_str(), size), 0);
+}
+
+TEST_F(FilesTest, SoundsAreReadOnlyFromRegularFilesOfSaneSizeAndOthersGiveNothingAtOnce)
+{
+    const auto bound = static_cast<uint32_t>(fw::kMaxSoundFileBytes);
+    ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", Path("zeros").c_str()), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    WriteSparseWave(Path("at-the-bound.wav"), bound);
+    WriteSparseWave(Path("over-the-bound.wav"), bound + 1);
+    WriteSparseWave(Path("400MB.wav"), 400u * 1000 * 1000);
+
+    const struct {
+        std::string path;
+        bool sound;
+    } cases[] = {
+        {Path("fifo"), false},
+        {Path("zeros"), false},
+        {"/dev/zero", false},
+        {Path("folder"), false},
+        {Path("over-the-bound.wav"), false},
+        {Path("400MB.wav"), false},
+        {Path("at-the-bound.wav"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const ReadOutcome outcome = ReadInChild(c.path);
+        ASSERT_TRUE(outcome.answered) << "the read did not end within a second";
+        EXPECT_EQ(outcome.sound, c.sound);
+        if (!c.sound) {
+            EXPECT_LT(outcome.ms, 100.0);
+        }
     }
 }
 
