@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "framework/dispatch.h"
 #include "framework/sound.h"
@@ -36,6 +38,7 @@ std::vector<FileTypeRecord>& fileTypes()
 
 QApplication* g_qapp = nullptr;
 int g_exitCode = 0;
+std::string g_programName;
 
 }  // namespace
 
@@ -125,8 +128,45 @@ std::string FileType::ToText()
 
 std::vector<FileTypeRecord> RegisteredFileTypes() { return fileTypes(); }
 
+namespace {
+
+// One line of the program's own when no window can be opened, whatever the reason.
+void sayNoDisplay(const std::string& why)
+{
+    const char* name = g_programName.c_str();
+    std::fprintf(stderr, "%s: %s; run it in a desktop session, or under a virtual display with: xvfb-run %s\n", name,
+                 why.c_str(), name);
+    std::fflush(stderr);
+}
+
+struct HeldMessage {
+    QtMsgType type;
+    std::string category;
+    QString text;
+};
+std::vector<HeldMessage> g_heldMessages;
+
+// While Qt starts, its messages are held back: when the window system cannot be reached Qt ends
+// the process with a page of its own, and this says it in one line and exits with 1 instead.
+void startupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        const char* platform = std::getenv("QT_QPA_PLATFORM");
+        const char* display = std::getenv("DISPLAY");
+        if (platform && *platform && std::string(platform).rfind("xcb", 0) != 0)
+            sayNoDisplay("cannot start the window system \"" + std::string(platform) + "\"");
+        else
+            sayNoDisplay("cannot open the display \"" + std::string(display ? display : "") + "\"");
+        std::_Exit(1);
+    }
+    g_heldMessages.push_back({type, context.category ? context.category : "", text});
+}
+
+}  // namespace
+
 bool RuntimeInit(const char* programName)
 {
+    g_programName = programName;
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     const bool headlessPlatform = platform && (std::string(platform).rfind("offscreen", 0) == 0 ||
                                                std::string(platform).rfind("minimal", 0) == 0 ||
@@ -134,17 +174,22 @@ bool RuntimeInit(const char* programName)
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if (!headlessPlatform && (!display || !*display) && (!wayland || !*wayland)) {
-        std::fprintf(stderr, "%s: no display to open a window on (DISPLAY is not set); run it in a desktop session, "
-                             "or under a virtual display with: xvfb-run %s\n",
-                     programName, programName);
+        sayNoDisplay("no display to open a window on (DISPLAY is not set)");
         return false;
     }
     // Qt gets the program name and nothing else from the command line.
     static int argc = 1;
-    static std::string name = programName;
-    static char* argv[] = {name.data(), nullptr};
+    static char* argv[] = {g_programName.data(), nullptr};
+    const QtMessageHandler previous = qInstallMessageHandler(startupMessageHandler);
     g_qapp = new QApplication(argc, argv);
-    QApplication::setApplicationName(QString::fromStdString(name));
+    qInstallMessageHandler(previous);
+    // Qt started: what it said on the way goes out as it would have.
+    for (const HeldMessage& m : g_heldMessages) {
+        const QMessageLogContext context(nullptr, 0, nullptr, m.category.empty() ? nullptr : m.category.c_str());
+        qt_message_output(m.type, context, m.text);
+    }
+    g_heldMessages.clear();
+    QApplication::setApplicationName(QString::fromStdString(g_programName));
     return true;
 }
 
