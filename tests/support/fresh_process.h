@@ -8,6 +8,20 @@
 #include <cstdlib>
 #include <functional>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+// The child ends with _Exit, which skips the leak check at exit, so the sanitizer build runs it here.
+inline bool childLeaked()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __lsan_do_recoverable_leak_check() != 0;
+#else
+    return false;
+#endif
+}
+
 inline void inFreshProcess(const std::function<void()>& body)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -21,8 +35,9 @@ inline void inFreshProcess(const std::function<void()>& body)
                     std::fprintf(stderr, "%s:%d: %s\n", part.file_name() ? part.file_name() : "?",
                                  part.line_number(), part.message());
             }
+            const bool leaked = childLeaked();
             std::fflush(stderr);
-            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+            std::_Exit(::testing::Test::HasFailure() || leaked ? 1 : 0);
         },
         ::testing::ExitedWithCode(0), "");
 }
