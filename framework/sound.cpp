@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -188,6 +190,14 @@ Player* g_player = nullptr;
 bool g_leftBehind = false;
 constexpr int kShutDownWaitMs = 1000;
 
+// The multimedia library's exit code waits for the lock that a thread stuck in the audio system holds:
+// once such a thread is left behind, the process ends before that code runs.
+void endAtOnce(int status, void*)
+{
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
 Player* audioPlayer()
 {
     if (!QCoreApplication::instance())
@@ -247,6 +257,8 @@ void ShutDownAudio()
             Qt::QueuedConnection);
     }
     if (!g_audioThread->wait(QDeadlineTimer(g_leftBehind ? 0 : kShutDownWaitMs))) {
+        if (!g_leftBehind)
+            ::on_exit(endAtOnce, nullptr);
         g_leftBehind = true;
         return;
     }

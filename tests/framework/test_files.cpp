@@ -170,7 +170,7 @@ TEST_F(FilesTest, TheSoundIsReadOnceAndHeldWithoutItsFile)
 }
 
 // What reading a sound gave in a child process that is killed after a second, so that a read which
-// blocks or never ends fails the test instead of holding it up.
+// blocks or never ends fails the test instead of holding it up; one that raises gives no answer either.
 struct ReadOutcome {
     bool answered = false;
     bool sound = false;
@@ -187,7 +187,11 @@ ReadOutcome ReadInChild(const std::string& path)
         ::close(fds[0]);
         const auto start = std::chrono::steady_clock::now();
         ReadOutcome outcome;
-        outcome.sound = fw::FolderItem(path).OpenAsSound() != nullptr;
+        try {
+            outcome.sound = fw::FolderItem(path).OpenAsSound() != nullptr;
+        } catch (...) {
+            ::_exit(1);
+        }
         outcome.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         outcome.answered = true;
         [[maybe_unused]] const ssize_t written = ::write(fds[1], &outcome, sizeof outcome);
@@ -246,7 +250,9 @@ TEST_F(FilesTest, SoundsAreReadOnlyFromRegularFilesOfSaneSizeAndOthersGiveNothin
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         const ReadOutcome outcome = ReadInChild(c.path);
-        ASSERT_TRUE(outcome.answered) << "the read did not end within a second";
+        EXPECT_TRUE(outcome.answered) << "the read did not end within a second";
+        if (!outcome.answered)
+            continue;
         EXPECT_EQ(outcome.sound, c.sound);
         if (!c.sound) {
             EXPECT_LT(outcome.ms, 100.0);

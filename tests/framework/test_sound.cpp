@@ -104,6 +104,13 @@ TEST(AudioSystem, AServerThatNeverAnswersHoldsUpNeitherPlayNorShutDown)
         EXPECT_LT(MsSince(start), 100.0) << "shut-down again";
         EXPECT_EQ(sound->PlayCount(), 2);
         std::fprintf(stderr, "the audio system %s the silent server\n", called ? "called" : "did not call");
+
+        // The process still ends, and soon, whatever the audio thread waits for; an exit that hangs
+        // ends in SIGALRM, which fails the test.
+        if (!::testing::Test::HasFailure()) {
+            ::alarm(5);
+            std::exit(0);
+        }
     });
 }
 
