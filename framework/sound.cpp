@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -153,12 +154,13 @@ public:
                     // plays what it holds, so the output closes after the sound's length and that.
                     const qint64 heldMs = std::min<qint64>(
                         format.durationForBytes(static_cast<qint32>(m_sink->bufferSize())) / 1000, 2000);
-                    const qint64 waitMs = std::max<qint64>(0, lengthMs - clock.elapsed()) + heldMs + kTailMs;
-                    QTimer::singleShot(static_cast<int>(waitMs), this,
-                                       [this, current] {
-                                           if (current == m_started)
-                                               stop();
-                                       });
+                    const qint64 waitMs = std::min<qint64>(
+                        std::max<qint64>(0, lengthMs - clock.elapsed()) + heldMs + kTailMs,
+                        std::numeric_limits<int>::max());
+                    QTimer::singleShot(static_cast<int>(waitMs), this, [this, current] {
+                        if (current == m_started)
+                            stop();
+                    });
                 }
             },
             Qt::QueuedConnection);
@@ -194,6 +196,8 @@ constexpr int kShutDownWaitMs = 1000;
 // once such a thread is left behind, the process ends before that code runs.
 void endAtOnce(int status, void*)
 {
+    if (!g_audioThread || g_audioThread->isFinished())
+        return;
     std::fflush(nullptr);
     std::_Exit(status);
 }

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The real program in a virtual display with an odd closing tune: a FIFO, a link to /dev/zero, a WAV of
+# 400 MB, or a sound server that takes the connection and never answers. About and Credits open through
+# the menu, the Credits window shows within a second of the click, and Ctrl+Q ends the program with
+# exit code 0 within three seconds.
+# Usage: odd_sound.sh <velmora executable> <folder for screenshots> <fifo|zeros|huge|silent-server>
+# Exits 77 (skipped) for the silent server on a machine without python3, which plays the server.
+set -u
+exe="$1"
+shots="$2"
+odd="$3"
+mkdir -p "$shots"
+
+if [ "$odd" = silent-server ] && ! command -v python3 >/dev/null; then
+    echo "SKIP: no python3 to play the silent server"
+    exit 77
+fi
+
+what="$odd"
+source "$(dirname "$0")/../e2e/driver.sh"
+
+bundle=$(mktemp -d /tmp/velmora-sound.XXXXXX)
+listener=""
+cleanup() {
+    [ -n "$listener" ] && kill "$listener" 2>/dev/null
+    rm -rf "$bundle"
+}
+trap cleanup EXIT
+
+# The program looks for Resources beside the folder that holds the executable file itself; the
+# pictures are the real ones.
+mkdir -p "$bundle/bin"
+cp "$exe" "$bundle/bin/velmora"
+cp -r "$(dirname "$exe")/../Resources" "$bundle/Resources"
+tune="$bundle/Resources/finale"
+rm -f "$tune"
+case "$odd" in
+fifo) mkfifo "$tune" ;;
+zeros) ln -s /dev/zero "$tune" ;;
+huge)
+    # A 16-bit mono 22050 Hz header whose data fills 400 000 000 bytes, the rest a hole in the file.
+    printf 'RIFF\xf8\x83\xd7\x17WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00\x22\x56\x00\x00\x44\xac\x00\x00\x02\x00\x10\x00data\xd4\x83\xd7\x17' >"$tune"
+    truncate -s 400000000 "$tune"
+    ;;
+silent-server)
+    cp "$(dirname "$exe")/../Resources/finale" "$tune"
+    python3 -c 'import socket, sys, time
+s = socket.socket(socket.AF_UNIX)
+s.bind(sys.argv[1])
+s.listen(16)
+time.sleep(300)' "$bundle/silent" &
+    listener=$!
+    for _ in $(seq 1 50); do
+        [ -S "$bundle/silent" ] && break
+        sleep 0.1
+    done
+    [ -S "$bundle/silent" ] || fail "the silent server did not start"
+    export PULSE_SERVER="unix:$bundle/silent"
+    ;;
+*) fail "unknown tune" ;;
+esac
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+start_program "$bundle/bin/velmora"
+
+# Edit > About, then the About window's Credits button.
+xdotool mousemove $((left + 57)) $((wy + 9)) click 1
+sleep 0.5
+xdotool mousemove $((left + 110)) $((wy + 141)) click 1
+about=$(wait_for_window "About Velmora")
+[ -n "$about" ] || fail "the About window did not open"
+eval "$(xdotool getwindowgeometry --shell "$about")"
+clicked=$(now_ms)
+xdotool mousemove $((X + 468)) $((Y + 30)) click 1
+credits=$(wait_for_window "Credits")
+shown=$(($(now_ms) - clicked))
+[ -n "$credits" ] || fail "the Credits window did not open"
+[ "$shown" -lt 1000 ] || fail "the Credits window took $shown ms to show"
+sleep 0.5
+import -window root "$shots/sound-$odd-credits.png"
+kill -0 "$pid" 2>/dev/null || fail "the program ended with the Credits window open"
+eval "$(xdotool getwindowgeometry --shell "$credits")"
+xdotool mousemove $((X + 20)) $((Y + 20)) click 1
+sleep 0.5
+
+asked=$(now_ms)
+quit_with_ctrl_q
+quit=$(($(now_ms) - asked))
+[ "$quit" -lt 3000 ] || fail "Ctrl+Q took $quit ms to end the program"
+echo "PASS ($odd): Credits shown $shown ms after the click, the program ended $quit ms after Ctrl+Q"
