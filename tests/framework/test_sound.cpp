@@ -215,6 +215,14 @@ TEST(AudioSystem, PlayOpensTheOutputAndLetsItGoWhenTheSoundEnds)
         EXPECT_EQ(most, 1);
         EXPECT_GE(WaitForStreams(server, 0, 5000), 0);
 
+        // A sound let go while it plays plays on to its end.
+        fw::SoundPtr released = WriteAndRead(dir, 4000);
+        ASSERT_NE(released, nullptr);
+        released->Play();
+        released.reset();
+        EXPECT_GE(WaitForStreams(server, 1, 5000), 0);
+        EXPECT_GE(WaitForStreams(server, 0, 5000), 0);
+
         // Shut-down closes an output that still plays.
         sound->Play();
         ASSERT_GE(WaitForStreams(server, 1, 5000), 0);
