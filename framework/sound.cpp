@@ -53,7 +53,9 @@ std::optional<QByteArray> readSmallRegularFile(const std::string& path)
     data.reserve(static_cast<qsizetype>(st.st_size) + 1);
     char chunk[65536];
     while (data.size() <= kMaxSoundFileBytes) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        // One byte past the bound is enough to tell a file that grew.
+        const auto want = static_cast<size_t>(std::min<qint64>(sizeof chunk, kMaxSoundFileBytes + 1 - data.size()));
+        const ssize_t got = ::read(fd, chunk, want);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
