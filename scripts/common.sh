@@ -3,7 +3,8 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev libgtest-dev libbenchmark-dev
-          fonts-liberation2 fontconfig xvfb xauth xdotool imagemagick x11-utils)
+          fonts-liberation2 fontconfig xvfb xauth xdotool imagemagick x11-utils
+          pulseaudio pulseaudio-utils python3)
 
 install_missing() {
     local missing=()
