@@ -70,3 +70,18 @@ quit_with_ctrl_q() {
     local code=$?
     [ "$code" -eq 0 ] || fail "exit code $code"
 }
+
+# Edit > About: sets about (the About window's id) and X, Y (its position).
+open_about() {
+    xdotool mousemove $((left + 57)) $((wy + 9)) click 1
+    sleep 0.5
+    xdotool mousemove $((left + 110)) $((wy + 141)) click 1
+    about=$(wait_for_window "About Velmora")
+    [ -n "$about" ] || fail "the About window did not open"
+    eval "$(xdotool getwindowgeometry --shell "$about")"
+}
+
+# The open About window's Credits button.
+press_credits() {
+    xdotool mousemove $((X + 468)) $((Y + 30)) click 1
+}

@@ -43,13 +43,8 @@ got=$(pixel "$shots/$damage-climb.png" $((left + 271 + 3)) $((top + 101 + 207)))
 [ "$got" = "23,26,255" ] || fail "no hover box after Calculate (found $got)"
 
 # Edit > About, then the About window's Credits button.
-xdotool mousemove $((left + 57)) $((wy + 9)) click 1
-sleep 0.5
-xdotool mousemove $((left + 110)) $((wy + 141)) click 1
-about=$(wait_for_window "About Velmora")
-[ -n "$about" ] || fail "the About window did not open"
-eval "$(xdotool getwindowgeometry --shell "$about")"
-xdotool mousemove $((X + 468)) $((Y + 30)) click 1
+open_about
+press_credits
 credits=$(wait_for_window "Credits")
 [ -n "$credits" ] || fail "the Credits window did not open"
 sleep 1

@@ -65,14 +65,9 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 start_program "$bundle/bin/velmora"
 
 # Edit > About, then the About window's Credits button.
-xdotool mousemove $((left + 57)) $((wy + 9)) click 1
-sleep 0.5
-xdotool mousemove $((left + 110)) $((wy + 141)) click 1
-about=$(wait_for_window "About Velmora")
-[ -n "$about" ] || fail "the About window did not open"
-eval "$(xdotool getwindowgeometry --shell "$about")"
+open_about
 clicked=$(now_ms)
-xdotool mousemove $((X + 468)) $((Y + 30)) click 1
+press_credits
 credits=$(wait_for_window "Credits")
 shown=$(($(now_ms) - clicked))
 [ -n "$credits" ] || fail "the Credits window did not open"
