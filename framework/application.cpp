@@ -207,11 +207,10 @@ void UnhandledUnknownException() { ReportUnknownException("the application"); }
 
 int RuntimeExit()
 {
-    // Nothing of Qt's may outlive the application object: the audio worker stops, the application
-    // object lets go of its menu bar with its menus and actions, any window left is closed.
+    // Nothing of Qt's may outlive the application object: the audio thread stops, and the application
+    // object lets go of its menu bar with its menus and actions (the windows went at shut-down).
     ShutDownAudio();
     appObject().reset();
-    ReleaseWindowLists();
     delete g_qapp;
     g_qapp = nullptr;
     return g_exitCode;

@@ -69,7 +69,7 @@ std::optional<QByteArray> readSmallRegularFile(const std::string& path)
 
 struct Wave {
     SoundFormat format;
-    QByteArray samples;
+    QByteArray samples;  // shared with the Sound that plays it, read-only on both sides
 };
 
 // A RIFF/WAVE file with 8- or 16-bit PCM data; nothing when it is anything else.
@@ -113,34 +113,29 @@ std::optional<Wave> parseWave(const QByteArray& bytes)
     return wave;
 }
 
-struct Clip {
-    SoundFormat format;
-    QByteArray samples;  // shared with the Sound, read-only on both sides
-};
-
 // Lives on the audio thread: looks up the device and owns the one sink that plays, with its buffer.
 class Player : public QObject {
 public:
-    void play(const Clip& clip)
+    void play(const Wave& wave)
     {
         stop();
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         if (device.isNull())
             return;
         QAudioFormat format;
-        format.setSampleRate(clip.format.sampleRate);
-        format.setChannelCount(clip.format.channels);
-        format.setSampleFormat(clip.format.bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+        format.setSampleRate(wave.format.sampleRate);
+        format.setChannelCount(wave.format.channels);
+        format.setSampleFormat(wave.format.bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
         if (!device.isFormatSupported(format))
             return;
         auto* sink = new QAudioSink(device, format, this);
         auto* buffer = new QBuffer(sink);
-        buffer->setData(clip.samples);
+        buffer->setData(wave.samples);
         buffer->open(QIODevice::ReadOnly);
         m_sink = sink;
         // Tells the signals and timers of this sink from those of one closed since.
         const quint64 current = ++m_started;
-        const qint64 lengthMs = format.durationForBytes(static_cast<qint32>(clip.samples.size())) / 1000;
+        const qint64 lengthMs = format.durationForBytes(static_cast<qint32>(wave.samples.size())) / 1000;
         QElapsedTimer clock;
         clock.start();
         // Queued, so that the sink is never closed inside its own signal.
@@ -233,8 +228,8 @@ void Sound::Play()
     Player* player = audioPlayer();
     if (!player)
         return;
-    const Clip clip{m_format, m_samples};
-    QMetaObject::invokeMethod(player, [player, clip] { player->play(clip); }, Qt::QueuedConnection);
+    const Wave wave{m_format, m_samples};
+    QMetaObject::invokeMethod(player, [player, wave] { player->play(wave); }, Qt::QueuedConnection);
 }
 
 SoundPtr ReadSound(const std::string& path)

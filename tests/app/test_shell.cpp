@@ -14,14 +14,12 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -37,6 +35,7 @@
 #include "mainwindow/window1.h"
 #include "tests/support/fresh_process.h"
 #include "tests/support/clicks.h"
+#include "tests/support/event_loop.h"
 
 namespace {
 
@@ -67,27 +66,6 @@ bool fileTypeRegistered()
         if (r.name == "application/applefile")
             return true;
     return false;
-}
-
-// Lets the event loop run for a while (timers fire, closed windows are destroyed).
-void runEventLoop(int ms)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-}
-
-// Lets the event loop run until the condition holds, for two seconds at most.
-bool runEventLoopUntil(const std::function<bool()>& condition)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (!condition() && std::chrono::steady_clock::now() < end) {
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return condition();
 }
 
 void saveScreenshot(QWidget* widget, const std::string& name)
@@ -433,7 +411,7 @@ TEST_F(MenuBarTest, TheEditItemsActOnTheFocusedField)
     auto* edit = static_cast<QLineEdit*>(main->ControlByName<fw::TextField>("EditFieldWeight").Widget());
     main->Widget()->activateWindow();
     edit->setFocus();
-    ASSERT_TRUE(runEventLoopUntil([edit] { return QApplication::focusWidget() == edit; }));
+    ASSERT_TRUE(runEventsUntil([edit] { return QApplication::focusWidget() == edit; }, 2000));
     auto choose = [](const char* name) { app::Menu()->Lookup(name)->Action()->trigger(); };
 
     edit->selectAll();
@@ -766,7 +744,7 @@ TEST_F(CreditWindowTest, ThePropellerFramesFollowTheCounterTickByTick)
 
     // The window's own timer drives it too.
     const int before = credits->n;
-    EXPECT_TRUE(runEventLoopUntil([&] { return credits->n != before; }));
+    EXPECT_TRUE(runEventsUntil([&] { return credits->n != before; }, 2000));
 }
 
 TEST_F(CreditWindowTest, FramesAreDrawnOverWhatTheWindowShows)
@@ -799,7 +777,7 @@ TEST_F(CreditWindowTest, AClickClosesItAndStopsTheAnimationAndShowingAgainKeepsT
     EXPECT_FALSE(credits->Widget()->isVisible());
     EXPECT_FALSE(timer.Running());
     EXPECT_EQ(openCount(CreditWindow::kClassName), 0);
-    runEventLoop(50);
+    runEvents(50);
     EXPECT_EQ(credits->n, 3) << "a closed window's propeller stands still";
 
     auto fresh = app::CreditWindow();
@@ -875,7 +853,7 @@ TEST_F(CreditWindowTest, WithoutItsSoundTheWindowStillOpensAndAnimates)
         const QImage layer = credits->Graphics().Layer().convertToFormat(QImage::Format_ARGB32);
         EXPECT_EQ(layer.copy(115, 76, frame.width(), frame.height()), frame);
         EXPECT_EQ(credits->n, 1);
-        EXPECT_TRUE(runEventLoopUntil([&] { return credits->n > 1; }));
+        EXPECT_TRUE(runEventsUntil([&] { return credits->n > 1; }, 2000));
         fs::remove_all(bundle);
     });
 }

@@ -1,12 +1,9 @@
 #pragma once
-// Helpers shared by the framework tests: a window built by the test, event-loop pumping, and
-// counting the exception reports written to stderr.
+// Helpers shared by the framework tests: a window built by the test and counting the exception
+// reports written to stderr.
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,26 +11,9 @@
 #include <vector>
 
 #include "framework/fw.h"
+#include "tests/support/event_loop.h"
 
 namespace fwtest {
-
-// Runs the event loop for about ms milliseconds.
-inline void Pump(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// Runs the event loop until done() holds or ms milliseconds have passed; returns done().
-inline bool PumpUntil(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        Pump(5);
-    return done();
-}
 
 // How many exception reports the text holds.
 inline int ReportCount(const std::string& err)

@@ -41,7 +41,7 @@ protected:
                 w.Add<fw::Canvas>("Plain", 130, 30, 60, 60);
             },
             200, 150);
-        ASSERT_TRUE(fwtest::PumpUntil([this] { return paints > 0; }, 2000));
+        ASSERT_TRUE(runEventsUntil([this] { return paints > 0; }, 2000));
     }
 
     fw::Canvas& Chart() { return window->ControlByName<fw::Canvas>("Chart"); }
@@ -68,9 +68,9 @@ TEST_F(CanvasTest, DrawingSurvivesWindowSystemRepaintsWithoutRunningPaint)
         [this] { Chart().Widget()->repaint(); },
         [this] { window->ContentWidget()->repaint(); },
         [this] { window->UpdateNow(); },
-        [this] { window->Widget()->hide(); window->Widget()->show(); fwtest::Pump(20); },
-        [this] { Chart().Refresh(false); fwtest::Pump(20); },
-        [this] { Chart().SetVisible(false); Chart().SetVisible(true); fwtest::Pump(20); },
+        [this] { window->Widget()->hide(); window->Widget()->show(); runEvents(20); },
+        [this] { Chart().Refresh(false); runEvents(20); },
+        [this] { Chart().SetVisible(false); Chart().SetVisible(true); runEvents(20); },
     };
     for (size_t i = 0; i < std::size(repaints); ++i) {
         repaints[i]();
@@ -93,14 +93,14 @@ TEST_F(CanvasTest, RefreshTrueErasesTheLayerAndRunsPaintAtOnce)
     EXPECT_EQ(paints, 2);
     EXPECT_EQ(qAlpha(LayerAt(Chart(), 70, 60)), 0);
     EXPECT_EQ(LayerAt(Chart(), 5, 10), Opaque(kRed));
-    fwtest::Pump(20);
+    runEvents(20);
     const QImage screen = Screen();
     EXPECT_EQ(screen.pixel(20 + 70, 30 + 60), Opaque(kBack));
     EXPECT_EQ(screen.pixel(20 + 5, 30 + 10), Opaque(kRed));
 
     Chart().Graphics().DrawLine(70, 60, 70, 60);
     Chart().Refresh(false);
-    fwtest::Pump(20);
+    runEvents(20);
     EXPECT_EQ(paints, 2);
     EXPECT_EQ(LayerAt(Chart(), 70, 60), Opaque(kRed));
 }
@@ -140,7 +140,7 @@ TEST_F(CanvasTest, DrawingIsClippedToTheCanvas)
     g.DrawLine(INT_MAX, INT_MIN, INT_MIN, INT_MAX);
     EXPECT_EQ(g.Width(), 100);
     EXPECT_EQ(g.Height(), 80);
-    fwtest::Pump(20);
+    runEvents(20);
     const QImage screen = Screen();
     // Inside at the canvas's edges the lines show; one pixel outside is the window's background.
     EXPECT_EQ(screen.pixel(20, 30 + 41), Opaque(kBlue));
@@ -192,7 +192,7 @@ TEST_F(CanvasTest, OvalStaysInsideItsBoxInTheExactColour)
         }
 
         // On screen, too, the box shows only the background and the colour.
-        fwtest::Pump(10);
+        runEvents(10);
         const QImage screen = Screen();
         for (int y = c.y; y < c.y + c.h; ++y)
             for (int x = c.x; x < c.x + c.w; ++x) {
@@ -204,7 +204,7 @@ TEST_F(CanvasTest, OvalStaysInsideItsBoxInTheExactColour)
 
 TEST_F(CanvasTest, CanvasWithoutBackdropShowsTheWindowThrough)
 {
-    fwtest::Pump(20);
+    runEvents(20);
     QImage screen = Screen();
     EXPECT_EQ(screen.pixel(130 + 30, 30 + 30), Opaque(kBack));
     EXPECT_EQ(screen.pixel(20 + 60, 30 + 50), Opaque(kBack));
@@ -212,7 +212,7 @@ TEST_F(CanvasTest, CanvasWithoutBackdropShowsTheWindowThrough)
     QImage yellow(10, 10, QImage::Format_RGB32);
     yellow.fill(qRgb(255, 255, 0));
     Plain().SetBackdrop(std::make_shared<fw::Picture>(yellow));
-    fwtest::Pump(20);
+    runEvents(20);
     screen = Screen();
     EXPECT_EQ(screen.pixel(130 + 2, 30 + 2), qRgb(255, 255, 0));
     EXPECT_EQ(screen.pixel(130 + 30, 30 + 30), Opaque(kBack));

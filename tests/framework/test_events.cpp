@@ -50,22 +50,22 @@ TEST_F(EventTest, RepeatingTimerFiresEveryPeriodWhileEnabled)
 {
     int ticks = 0;
     Ticker().InstallEventHandler("Action", [&] { ++ticks; });
-    fwtest::Pump(150);
+    runEvents(150);
     EXPECT_EQ(ticks, 0) << "mode 0 is off";
 
     Ticker().SetPeriod(50);
     Ticker().SetMode(2);
-    fwtest::Pump(520);
+    runEvents(520);
     EXPECT_GE(ticks, 5);
     EXPECT_LE(ticks, 11);
 
     Ticker().SetEnabled(false);
     const int stopped = ticks;
-    fwtest::Pump(200);
+    runEvents(200);
     EXPECT_EQ(ticks, stopped);
 
     Ticker().SetEnabled(true);
-    EXPECT_TRUE(fwtest::PumpUntil([&] { return ticks > stopped; }, 1000));
+    EXPECT_TRUE(runEventsUntil([&] { return ticks > stopped; }, 1000));
 }
 
 TEST_F(EventTest, SingleTimerFiresOnceAndTurnsItselfOff)
@@ -74,7 +74,7 @@ TEST_F(EventTest, SingleTimerFiresOnceAndTurnsItselfOff)
     Ticker().InstallEventHandler("Action", [&] { ++ticks; });
     Ticker().SetPeriod(20);
     Ticker().SetMode(1);
-    fwtest::Pump(200);
+    runEvents(200);
     EXPECT_EQ(ticks, 1);
     EXPECT_EQ(Ticker().Mode(), 0);
 }
@@ -86,7 +86,7 @@ TEST_F(EventTest, TimerNeverFiresFasterThanEveryTenMilliseconds)
     Ticker().SetPeriod(1);
     Ticker().SetMode(2);
     const auto start = Clock::now();
-    fwtest::Pump(200);
+    runEvents(200);
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
     EXPECT_GE(ticks, 3);
     EXPECT_LE(ticks, elapsed / 10 + 2);
@@ -105,7 +105,7 @@ TEST_F(EventTest, ThrowingTimerHandlerEndsThatTickOnly)
     Ticker().SetPeriod(20);
     Ticker().SetMode(2);
     CaptureStderr();
-    const bool ran = fwtest::PumpUntil([&] { return ticks >= 4; }, 3000);
+    const bool ran = runEventsUntil([&] { return ticks >= 4; }, 3000);
     Ticker().SetEnabled(false);
     const std::string err = GetCapturedStderr();
     ASSERT_TRUE(ran);

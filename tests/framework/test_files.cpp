@@ -160,7 +160,7 @@ TEST_F(FilesTest, TheSoundIsReadOnceAndHeldWithoutItsFile)
 
     // The audio thread holds the samples it plays: the sound may go while it plays.
     sound.reset();
-    fwtest::Pump(20);
+    runEvents(20);
     fw::ShutDownAudio();
 
     const fw::SoundPtr eightBit = fw::FolderItem(Path("held.wav")).OpenAsSound();

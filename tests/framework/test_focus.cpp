@@ -30,20 +30,15 @@ protected:
             w.Add<fw::PopupMenu>("Above", 10, -40, 100, 22).SetTabIndex(7);
             w.Add<fw::RadioButton>("Corner", 290, 190, 100, 20).SetTabIndex(8);
         });
-        fwtest::Pump(20);
+        runEvents(20);
     }
 
     std::set<std::string> Visited(bool forward)
     {
         EXPECT_TRUE(focusInto(window->ControlByName<fw::RectControl>("Inside").Widget()));
         std::set<std::string> names;
-        for (QWidget* widget : tabCycle(forward, 50)) {
-            std::string name = "(nothing)";
-            for (fw::Control* c : window->Controls())
-                if (auto* rc = dynamic_cast<fw::RectControl*>(c); rc && rc->Widget() == widget)
-                    name = rc->Name();
-            names.insert(name);
-        }
+        for (fw::RectControl* c : tabCycleControls(*window, forward, 50))
+            names.insert(c ? c->Name() : "(nothing)");
         return names;
     }
 

@@ -89,14 +89,14 @@ TEST_F(MenuWindowTest, ChooseCallsTheFrontWindowsHandlerByItemName)
         second->log.push_back("about");
         return true;
     });
-    fwtest::Pump(20);
+    runEvents(20);
     ASSERT_EQ(fw::FrontWindow(), second);
     about->Choose();
     EXPECT_EQ(second->log.size(), 1u);
     EXPECT_EQ(first->log.size(), 2u);
 
     second->Close();
-    fwtest::Pump(20);
+    runEvents(20);
     ASSERT_EQ(fw::FrontWindow(), first);
     about->Choose();
     EXPECT_EQ(first->log.size(), 3u);
@@ -113,7 +113,7 @@ protected:
         });
         window->Widget()->activateWindow();
         Field("Left")->setFocus();
-        ASSERT_TRUE(fwtest::PumpUntil([this] { return QApplication::focusWidget() == Field("Left"); }, 2000));
+        ASSERT_TRUE(runEventsUntil([this] { return QApplication::focusWidget() == Field("Left"); }, 2000));
         Field("Left")->selectAll();
         for (const char* name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear"})
             items[name] = Item(name, name);

@@ -41,7 +41,7 @@ TEST_F(MouseTest, LabelsAndShapesLetClicksThroughToTheWindow)
     window->SetWidth(300);
     window->SetHeight(200);
     window->Constructor();
-    fwtest::Pump(20);
+    runEvents(20);
 
     const struct {
         const char* where;

@@ -39,7 +39,7 @@ TEST_F(WindowTest, ContentAreaIsExactlyWidthByHeightAndFixed)
             app->SetMenuBar(bar);
         fw::RegisterAppObject(app);
         auto window = fwtest::OpenWindow([](TestWindow& w) { w.SetTitle("Velmora test"); }, c.width, c.height);
-        fwtest::Pump(20);
+        runEvents(20);
         EXPECT_TRUE(window->Widget()->isVisible());
         EXPECT_EQ(window->ContentWidget()->size(), QSize(c.width, c.height));
         EXPECT_EQ(window->ContentWidget()->mapTo(window->Widget(), QPoint(0, 0)).x(), 0);
@@ -48,7 +48,7 @@ TEST_F(WindowTest, ContentAreaIsExactlyWidthByHeightAndFixed)
         EXPECT_EQ(window->Widget()->minimumSize(), window->Widget()->maximumSize());
         EXPECT_FALSE(window->Widget()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         window->Widget()->resize(c.width + 50, c.height + 50);
-        fwtest::Pump(20);
+        runEvents(20);
         EXPECT_EQ(window->ContentWidget()->size(), QSize(c.width, c.height));
         window->Close();
         fw::RegisterAppObject(nullptr);
@@ -136,7 +136,7 @@ TEST_F(WindowTest, ClosingInsideAHandlerWaitsForTheHandlerToReturn)
             QTimer::singleShot(20, frame, [frame] { frame->close(); });
             w->ControlByName<fw::PushButton>("Go").Push();
         }
-        ASSERT_TRUE(fwtest::PumpUntil([&] { return weak.expired(); }, 3000));
+        ASSERT_TRUE(runEventsUntil([&] { return weak.expired(); }, 3000));
         EXPECT_EQ(destroyedInside, 0);
         EXPECT_EQ(CountedWindow::destroyed, 1);
         EXPECT_EQ(fw::DispatchDepth(), 0);
@@ -232,8 +232,8 @@ TEST_F(WindowTest, AWindowWhoseBuildingFailsIsClosedAndTheNextUseMakesAFreshOne)
 
         EXPECT_EQ(fw::GetImplicitWindow(FailingWindow::kClassName), nullptr);
         EXPECT_TRUE(fw::OpenWindows().empty());
-        EXPECT_TRUE(fwtest::PumpUntil([] { return FailingWindow::destroyed == 1; }, 1000));
-        fwtest::Pump(60);
+        EXPECT_TRUE(runEventsUntil([] { return FailingWindow::destroyed == 1; }, 1000));
+        runEvents(60);
         EXPECT_EQ(FailingWindow::ticks, 0) << "the failed window's timer still runs";
 
         FailingWindow::failAt.clear();
@@ -242,7 +242,7 @@ TEST_F(WindowTest, AWindowWhoseBuildingFailsIsClosedAndTheNextUseMakesAFreshOne)
         EXPECT_FALSE(fresh->IsClosed());
         EXPECT_EQ(fw::GetImplicitWindow(FailingWindow::kClassName), fresh);
         EXPECT_TRUE(fresh->Widget()->isVisible());
-        EXPECT_TRUE(fwtest::PumpUntil([] { return FailingWindow::ticks > 0; }, 1000));
+        EXPECT_TRUE(runEventsUntil([] { return FailingWindow::ticks > 0; }, 1000));
         fresh->Close();
         fresh.reset();
         fw::DestroyClosedWindows();

@@ -8,7 +8,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QMouseEvent>
 #include <algorithm>
@@ -34,6 +33,7 @@
 #include "mainwindow/window1.h"
 #include "tests/support/fresh_process.h"
 #include "tests/support/clicks.h"
+#include "tests/support/event_loop.h"
 
 namespace {
 
@@ -214,14 +214,6 @@ protected:
         static_cast<QAbstractButton*>(window.ControlByName<fw::RectControl>(name).Widget())->click();
     }
 
-    static void runEvents(int ms)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < ms)
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-
     // Everything that touches a picture or the sound, as a user gets to it: the main window built and
     // painted, calculations, every picture button and example, About, Credits with its animation.
     void useEverything()
@@ -275,10 +267,7 @@ protected:
             credits->ControlByName<fw::Timer>("Timer1").Fire();
         // The real timer turns the propeller on; the sound, if any, loads meanwhile.
         const int32_t before = credits->n;
-        QElapsedTimer turning;
-        turning.start();
-        while (credits->n == before && turning.elapsed() < 3000)
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        runEventsUntil([&] { return credits->n != before; }, 3000);
         EXPECT_NE(credits->n, before) << "the propeller stopped";
         EXPECT_FALSE(credits->Widget()->grab().isNull());
         clickBackground(*credits, 20, 20);

@@ -20,9 +20,6 @@ protected:
     {
         MainWindowTest::SetUp();
         QApplication::processEvents();
-        for (fw::Control* c : w->Controls())
-            if (auto* rc = dynamic_cast<fw::RectControl*>(c))
-                byWidget[rc->Widget()] = rc;
     }
 
     // The controls visited by one whole cycle from "Gross Weight", in order, the start last.
@@ -30,12 +27,11 @@ protected:
     {
         EXPECT_TRUE(focusInto(C<fw::TextField>("EditFieldWeight").Widget()));
         std::vector<fw::RectControl*> visited;
-        for (QWidget* widget : tabCycle(forward)) {
-            auto it = byWidget.find(widget);
-            EXPECT_NE(it, byWidget.end()) << "the focus left the window's controls";
-            if (it == byWidget.end())
+        for (fw::RectControl* c : tabCycleControls(*w, forward)) {
+            EXPECT_NE(c, nullptr) << "the focus left the window's controls";
+            if (!c)
                 break;
-            visited.push_back(it->second);
+            visited.push_back(c);
         }
         EXPECT_EQ(visited.empty() ? nullptr : visited.back(), &C<fw::RectControl>("EditFieldWeight"))
             << "the cycle does not come back to its start";
@@ -61,8 +57,6 @@ protected:
         }
         return names;
     }
-
-    std::map<QWidget*, fw::RectControl*> byWidget;
 };
 
 TEST_F(Keyboard, TheTabCycleVisitsEveryControlInViewAndNoneBeyondTheEdge)
@@ -105,10 +99,9 @@ TEST_F(Keyboard, FortyPressesFromGrossWeightNeverReachAHiddenExample)
 {
     ASSERT_TRUE(focusInto(C<fw::TextField>("EditFieldWeight").Widget()));
     for (int i = 1; i <= 40; ++i) {
-        QWidget* now = pressTab(true);
-        auto it = byWidget.find(now);
-        ASSERT_NE(it, byWidget.end()) << "press " << i;
-        EXPECT_TRUE(Inside(*it->second)) << "press " << i << ": " << it->second->Name();
+        fw::RectControl* now = controlOf(*w, pressTab(true));
+        ASSERT_NE(now, nullptr) << "press " << i;
+        EXPECT_TRUE(Inside(*now)) << "press " << i << ": " << now->Name();
     }
 }
 

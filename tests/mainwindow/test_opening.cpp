@@ -1,22 +1,14 @@
 // The main window right after its opening: the design state read from the start form, the
 // start selections, the stopped blink timer and the untouched declared-only fields.
 
-#include <QEventLoop>
-#include <QTimer>
 #include <cmath>
 
 #include "app/pictures.h"
 #include "tests/mainwindow/design_state_fields.h"
+#include "tests/support/event_loop.h"
 #include "tests/support/main_window_test.h"
 
 namespace {
-
-void Pump(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 using MainWindowOpening = MainWindowTest;
 
@@ -84,7 +76,7 @@ TEST_F(MainWindowOpening, NoHandlerRanWhileBuilding)
 
 TEST_F(MainWindowOpening, TheStoppedBlinkTimerNeverFires)
 {
-    Pump(450);  // two periods and more
+    runEvents(450);  // two periods and more
     EXPECT_EQ(w->n, 0);
     EXPECT_TRUE(C<fw::Canvas>("Canvas1").Visible());
     EXPECT_FALSE(C<fw::StaticText>("StaticTextLimits").Visible());

@@ -2,27 +2,23 @@
 // Keyboard focus as a user moves it: into a widget, then on with Tab or back with Shift+Tab.
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QKeyEvent>
-#include <QTimer>
 #include <QWidget>
 #include <vector>
+
+#include "framework/window.h"
+#include "tests/support/event_loop.h"
 
 // Gives the widget the keyboard, its window first; false when the focus did not arrive within 2 s.
 inline bool focusInto(QWidget* widget)
 {
     widget->window()->activateWindow();
-    widget->setFocus(Qt::MouseFocusReason);
-    QElapsedTimer clock;
-    clock.start();
-    while (QApplication::focusWidget() != widget && clock.elapsed() < 2000) {
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-        widget->setFocus(Qt::MouseFocusReason);
-    }
-    return QApplication::focusWidget() == widget;
+    return runEventsUntil(
+        [widget] {
+            widget->setFocus(Qt::MouseFocusReason);
+            return QApplication::focusWidget() == widget;
+        },
+        2000);
 }
 
 // One press of Tab (forward) or Shift+Tab, delivered to the focused widget; returns where the focus went.
@@ -54,4 +50,22 @@ inline std::vector<QWidget*> tabCycle(bool forward, int limit = 500)
             break;
     }
     return visited;
+}
+
+// The window's control whose widget that is, or nothing.
+inline fw::RectControl* controlOf(const fw::Window& window, QWidget* widget)
+{
+    for (fw::Control* c : window.Controls())
+        if (auto* rc = dynamic_cast<fw::RectControl*>(c); rc && widget && rc->Widget() == widget)
+            return rc;
+    return nullptr;
+}
+
+// tabCycle as the window's controls (nothing where the focus went elsewhere).
+inline std::vector<fw::RectControl*> tabCycleControls(const fw::Window& window, bool forward, int limit = 500)
+{
+    std::vector<fw::RectControl*> controls;
+    for (QWidget* widget : tabCycle(forward, limit))
+        controls.push_back(controlOf(window, widget));
+    return controls;
 }
