@@ -3,7 +3,9 @@
 
 if [ -z "${VELMORA_E2E_INNER:-}" ]; then
     export VELMORA_E2E_INNER=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    # -noreset: by default the server resets whenever its last client leaves, and a program that
+    # connects during that reset (right after an xdotool call, say) is turned away.
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
 
