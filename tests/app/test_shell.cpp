@@ -33,9 +33,10 @@
 #include "app/startup.h"
 #include "framework/fw.h"
 #include "mainwindow/window1.h"
-#include "tests/support/fresh_process.h"
 #include "tests/support/clicks.h"
 #include "tests/support/event_loop.h"
+#include "tests/support/fresh_process.h"
+#include "tests/support/keyboard.h"
 
 namespace {
 
@@ -409,9 +410,7 @@ TEST_F(MenuBarTest, TheEditItemsActOnTheFocusedField)
 {
     auto main = startUp();
     auto* edit = static_cast<QLineEdit*>(main->ControlByName<fw::TextField>("EditFieldWeight").Widget());
-    main->Widget()->activateWindow();
-    edit->setFocus();
-    ASSERT_TRUE(runEventsUntil([edit] { return QApplication::focusWidget() == edit; }, 2000));
+    ASSERT_TRUE(focusInto(edit));
     auto choose = [](const char* name) { app::Menu()->Lookup(name)->Action()->trigger(); };
 
     edit->selectAll();

@@ -83,7 +83,26 @@ open_about() {
     eval "$(xdotool getwindowgeometry --shell "$about")"
 }
 
-# The open About window's Credits button.
-press_credits() {
+# The open About window's Credits button: sets credits (the Credits window's id).
+open_credits() {
     xdotool mousemove $((X + 468)) $((Y + 30)) click 1
+    credits=$(wait_for_window "Credits")
+    [ -n "$credits" ] || fail "the Credits window did not open"
+}
+
+# Checks that the program still runs with the Credits window open, then closes it with a click.
+close_credits() {
+    kill -0 "$pid" 2>/dev/null || fail "the program ended with the Credits window open"
+    eval "$(xdotool getwindowgeometry --shell "$credits")"
+    xdotool mousemove $((X + 20)) $((Y + 20)) click 1
+    sleep 0.5
+}
+
+# make_bundle <executable>: sets bundle, a new folder holding a copy of the program in bin/. The
+# program looks for Resources beside the folder that holds its executable file, so the caller puts
+# in the Resources it wants.
+make_bundle() {
+    bundle=$(mktemp -d /tmp/velmora-bundle.XXXXXX)
+    mkdir -p "$bundle/bin"
+    cp "$1" "$bundle/bin/velmora"
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "support.h"
+#include "tests/support/keyboard.h"
 
 namespace {
 
@@ -111,9 +112,7 @@ protected:
             w.Add<fw::TextField>("Left", 10, 10, 120, 22).SetText("hello");
             w.Add<fw::TextField>("Right", 10, 40, 120, 22).SetText("world");
         });
-        window->Widget()->activateWindow();
-        Field("Left")->setFocus();
-        ASSERT_TRUE(runEventsUntil([this] { return QApplication::focusWidget() == Field("Left"); }, 2000));
+        ASSERT_TRUE(focusInto(Field("Left")));
         Field("Left")->selectAll();
         for (const char* name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear"})
             items[name] = Item(name, name);

@@ -12,13 +12,10 @@ mkdir -p "$shots"
 what="$damage"
 source "$(dirname "$0")/../e2e/driver.sh"
 
-bundle=$(mktemp -d /tmp/velmora-bundle.XXXXXX)
+make_bundle "$exe"
 cleanup() { rm -rf "$bundle"; }
 trap cleanup EXIT
 
-# The program looks for Resources beside the folder that holds the executable file itself.
-mkdir -p "$bundle/bin"
-cp "$exe" "$bundle/bin/velmora"
 case "$damage" in
 missing) ;;
 noise)
@@ -44,15 +41,10 @@ got=$(pixel "$shots/$damage-climb.png" $((left + 271 + 3)) $((top + 101 + 207)))
 
 # Edit > About, then the About window's Credits button.
 open_about
-press_credits
-credits=$(wait_for_window "Credits")
-[ -n "$credits" ] || fail "the Credits window did not open"
+open_credits
 sleep 1
 import -window root "$shots/$damage-credits.png"
-kill -0 "$pid" 2>/dev/null || fail "the program ended with the Credits window open"
-eval "$(xdotool getwindowgeometry --shell "$credits")"
-xdotool mousemove $((X + 20)) $((Y + 20)) click 1
-sleep 0.5
+close_credits
 
 quit_with_ctrl_q
 echo "PASS ($damage)"

@@ -19,7 +19,7 @@ fi
 what="$odd"
 source "$(dirname "$0")/../e2e/driver.sh"
 
-bundle=$(mktemp -d /tmp/velmora-sound.XXXXXX)
+make_bundle "$exe"
 listener=""
 cleanup() {
     [ -n "$listener" ] && kill "$listener" 2>/dev/null
@@ -27,10 +27,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The program looks for Resources beside the folder that holds the executable file itself; the
-# pictures are the real ones.
-mkdir -p "$bundle/bin"
-cp "$exe" "$bundle/bin/velmora"
+# The pictures are the real ones.
 cp -r "$(dirname "$exe")/../Resources" "$bundle/Resources"
 tune="$bundle/Resources/finale"
 rm -f "$tune"
@@ -67,17 +64,12 @@ start_program "$bundle/bin/velmora"
 # Edit > About, then the About window's Credits button.
 open_about
 clicked=$(now_ms)
-press_credits
-credits=$(wait_for_window "Credits")
+open_credits
 shown=$(($(now_ms) - clicked))
-[ -n "$credits" ] || fail "the Credits window did not open"
 [ "$shown" -lt 1000 ] || fail "the Credits window took $shown ms to show"
 sleep 0.5
 import -window root "$shots/sound-$odd-credits.png"
-kill -0 "$pid" 2>/dev/null || fail "the program ended with the Credits window open"
-eval "$(xdotool getwindowgeometry --shell "$credits")"
-xdotool mousemove $((X + 20)) $((Y + 20)) click 1
-sleep 0.5
+close_credits
 
 asked=$(now_ms)
 quit_with_ctrl_q
