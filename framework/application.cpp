@@ -1,12 +1,20 @@
 #include "framework/application.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QFont>
+#include <QStringList>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -130,6 +138,12 @@ std::vector<FileTypeRecord> RegisteredFileTypes() { return fileTypes(); }
 
 namespace {
 
+std::string displayName()
+{
+    const char* display = std::getenv("DISPLAY");
+    return display ? display : "";
+}
+
 // One line of the program's own when no window can be opened, whatever the reason.
 void sayNoDisplay(const std::string& why)
 {
@@ -139,33 +153,125 @@ void sayNoDisplay(const std::string& why)
     std::fflush(stderr);
 }
 
+// --- the end of the process --------------------------------------------------------------------
+
+// From the start of the runtime to its orderly exit, and while an event loop runs, the process may
+// only end through RuntimeExit. Any other exit (the window system's library calls exit() when the
+// display goes away) ends the process at once: the exit handlers that would follow destroy Qt
+// objects held in statics after Qt's own statics are gone.
+std::atomic<bool> g_runtimeStarted{false};
+std::atomic<int> g_eventLoops{0};
+std::atomic<bool> g_displayLost{false};
+
+void endAtOnce(int status, void*)
+{
+    if (!g_runtimeStarted && g_eventLoops == 0)
+        return;
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+// Exit handlers run newest first: registered again at each stage, the latest registration runs
+// before whatever was set up in between.
+void guardProcessEnd() { ::on_exit(endAtOnce, nullptr); }
+
+// Once Qt runs: a lost display is said in one line of the program's own, everything else goes on
+// to the handler that was there before.
+QtMessageHandler g_previousHandler = nullptr;
+
+void runMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("The X11 connection broke"))) {
+        if (!g_displayLost.exchange(true)) {
+            std::fprintf(stderr, "%s: lost the connection to the display \"%s\"\n", g_programName.c_str(),
+                         displayName().c_str());
+            std::fflush(stderr);
+        }
+        // The library exits next: this runs before anything that was registered earlier.
+        guardProcessEnd();
+        return;
+    }
+    if (g_previousHandler)
+        g_previousHandler(type, context, text);
+    else
+        qt_message_output(type, context, text);
+}
+
+// --- start-up ----------------------------------------------------------------------------------
+
 struct HeldMessage {
     QtMsgType type;
     std::string category;
     QString text;
 };
+// Qt may speak from other threads while it starts.
+std::mutex g_heldMutex;
 std::vector<HeldMessage> g_heldMessages;
 
-// While Qt starts, its messages are held back: when the window system cannot be reached Qt ends
+// Qt's reason in one line: what it said while starting, then the first sentence of its fatal
+// message (the rest is advice about reinstalling and the list of plugins).
+std::string startupFailure(const QString& fatal)
+{
+    QStringList parts;
+    {
+        std::lock_guard<std::mutex> lock(g_heldMutex);
+        for (const HeldMessage& m : g_heldMessages)
+            if (m.type != QtDebugMsg)
+                parts << m.text.simplified();
+    }
+    const QString first = fatal.section(QLatin1Char('\n'), 0, 0).simplified();
+    const qsizetype end = first.indexOf(QLatin1String(". "));
+    parts << (end < 0 ? first : first.left(end + 1));
+    parts.removeAll(QString());
+    parts.removeDuplicates();
+    for (QString& part : parts)
+        if (!part.endsWith(QLatin1Char('.')))
+            part += QLatin1Char('.');
+    return parts.join(QLatin1Char(' ')).toStdString();
+}
+
+bool heldMessageSays(const char* phrase)
+{
+    std::lock_guard<std::mutex> lock(g_heldMutex);
+    return std::any_of(g_heldMessages.begin(), g_heldMessages.end(), [phrase](const HeldMessage& m) {
+        return m.text.contains(QLatin1String(phrase), Qt::CaseInsensitive);
+    });
+}
+
+// While Qt starts, its messages are held back: when the window system cannot be started Qt ends
 // the process with a page of its own, and this says it in one line and exits with 1 instead.
 void startupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
-        const char* platform = std::getenv("QT_QPA_PLATFORM");
-        const char* display = std::getenv("DISPLAY");
-        if (platform && *platform && std::string(platform).rfind("xcb", 0) != 0)
-            sayNoDisplay("cannot start the window system \"" + std::string(platform) + "\"");
+        if (heldMessageSays("could not connect to display"))
+            sayNoDisplay("cannot open the display \"" + displayName() + "\"");
         else
-            sayNoDisplay("cannot open the display \"" + std::string(display ? display : "") + "\"");
+            std::fprintf(stderr, "%s: cannot start the window system: %s\n", g_programName.c_str(),
+                         startupFailure(text).c_str());
+        std::fflush(stderr);
         std::_Exit(1);
     }
+    std::lock_guard<std::mutex> lock(g_heldMutex);
     g_heldMessages.push_back({type, context.category ? context.category : "", text});
+}
+
+// Descriptors 0, 1 and 2 that are closed are opened on /dev/null, so that no file or connection the
+// program opens lands on one of them (and Qt's warnings are not written into the display's socket).
+void openStandardDescriptors()
+{
+    for (int fd = 0; fd <= 2; ++fd)
+        // The lower ones are open by now, so this one is the lowest free descriptor that open takes.
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF && ::open("/dev/null", O_RDWR | O_NOCTTY) < 0)
+            return;
 }
 
 }  // namespace
 
 bool RuntimeInit(const char* programName)
 {
+    openStandardDescriptors();
+    // A reader that went away (stderr a closed pipe) makes a write fail, not end the program.
+    std::signal(SIGPIPE, SIG_IGN);
     g_programName = programName;
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     const bool headlessPlatform = platform && (std::string(platform).rfind("offscreen", 0) == 0 ||
@@ -182,13 +288,20 @@ bool RuntimeInit(const char* programName)
     static char* argv[] = {g_programName.data(), nullptr};
     const QtMessageHandler previous = qInstallMessageHandler(startupMessageHandler);
     g_qapp = new QApplication(argc, argv);
+    g_runtimeStarted = true;
+    guardProcessEnd();
     qInstallMessageHandler(previous);
     // Qt started: what it said on the way goes out as it would have.
-    for (const HeldMessage& m : g_heldMessages) {
+    std::vector<HeldMessage> held;
+    {
+        std::lock_guard<std::mutex> lock(g_heldMutex);
+        held.swap(g_heldMessages);
+    }
+    for (const HeldMessage& m : held) {
         const QMessageLogContext context(nullptr, 0, nullptr, m.category.empty() ? nullptr : m.category.c_str());
         qt_message_output(m.type, context, m.text);
     }
-    g_heldMessages.clear();
+    g_previousHandler = qInstallMessageHandler(runMessageHandler);
     QApplication::setApplicationName(QString::fromStdString(g_programName));
     return true;
 }
@@ -199,7 +312,14 @@ void RunFrameworkInitialization(const std::function<void()>& startup)
         startup();
 }
 
-void RuntimeRun() { g_exitCode = QApplication::exec(); }
+void RuntimeRun()
+{
+    static const bool guarded = (guardProcessEnd(), true);
+    (void)guarded;
+    ++g_eventLoops;
+    g_exitCode = QApplication::exec();
+    --g_eventLoops;
+}
 
 void UnhandledException(const std::exception& e) { ReportException("the application", e); }
 
@@ -207,6 +327,8 @@ void UnhandledUnknownException() { ReportUnknownException("the application"); }
 
 int RuntimeExit()
 {
+    // From here on the process ends the orderly way.
+    g_runtimeStarted = false;
     // Nothing of Qt's may outlive the application object: the audio thread stops, and the application
     // object lets go of its menu bar with its menus and actions (the windows went at shut-down).
     ShutDownAudio();

@@ -35,6 +35,11 @@ pixel() {  # pixel <png> <x> <y> -> "r,g,b"
 start_program() {
     "$1" &
     pid=$!
+    find_main_window
+}
+
+# find_main_window: the same for a program started by the caller, whose process is $pid.
+find_main_window() {
     win=""
     for _ in $(seq 1 100); do
         win=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1)
