@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "support.h"
 
@@ -174,7 +175,8 @@ TEST_F(WindowTest, CheckCastThrowsForTheWrongClass)
     EXPECT_EQ(fw::CheckCast<OtherWindow>(fw::WindowPtr()), nullptr);
 }
 
-// A window with a ticking timer whose building raises at the chosen step.
+// A window with a ticking timer and a canvas whose building, opening or first Paint raises at the
+// chosen step.
 class FailingWindow : public fw::Window {
 public:
     static constexpr const char* kClassName = "FailingWindow.FailingWindow";
@@ -182,7 +184,11 @@ public:
     FailingWindow() : fw::Window(kClassName) {}
     ~FailingWindow() override { ++destroyed; }
 
-    void Layout() override { failIf("Layout"); }
+    void Layout() override
+    {
+        last = std::static_pointer_cast<FailingWindow>(shared_from_this());
+        failIf("Layout");
+    }
     void CreateControls() override
     {
         fw::Timer* timer = New<fw::Timer>();
@@ -190,8 +196,15 @@ public:
         timer->SetPeriod(10);
         timer->SetMode(2);
         timer->InstallEventHandler("Action", [] { ++ticks; });
+        made = timer;
         failIf("timer made, not entered");
         AddControl("Tick", timer);
+        auto* chart = New<fw::Canvas>();
+        chart->Constructor();
+        AddControl("Chart", chart);
+        chart->SetWidth(50);
+        chart->SetHeight(50);
+        chart->InstallPaintHandler([](fw::Graphics&) { failIf("Paint"); });
         failIf("CreateControls");
     }
     void Event_Open() override { failIf("Open"); }
@@ -199,6 +212,8 @@ public:
     static std::string failAt;
     static int ticks;
     static int destroyed;
+    static std::weak_ptr<FailingWindow> last;  // the window built last
+    static fw::Timer* made;                    // its timer, once made
 
 private:
     static void failIf(const char* step)
@@ -210,6 +225,8 @@ private:
 std::string FailingWindow::failAt;
 int FailingWindow::ticks = 0;
 int FailingWindow::destroyed = 0;
+std::weak_ptr<FailingWindow> FailingWindow::last;
+fw::Timer* FailingWindow::made = nullptr;
 
 TEST_F(WindowTest, AWindowWhoseBuildingFailsIsClosedAndTheNextUseMakesAFreshOne)
 {
@@ -218,6 +235,7 @@ TEST_F(WindowTest, AWindowWhoseBuildingFailsIsClosedAndTheNextUseMakesAFreshOne)
         FailingWindow::failAt = step;
         FailingWindow::ticks = 0;
         FailingWindow::destroyed = 0;
+        FailingWindow::made = nullptr;
         // Built from inside a handler, whose exception the failure ends.
         testing::internal::CaptureStderr();
         bool returned = false;
@@ -232,6 +250,15 @@ TEST_F(WindowTest, AWindowWhoseBuildingFailsIsClosedAndTheNextUseMakesAFreshOne)
 
         EXPECT_EQ(fw::GetImplicitWindow(FailingWindow::kClassName), nullptr);
         EXPECT_TRUE(fw::OpenWindows().empty());
+        {
+            // Closed but not yet destroyed (that waits for the event loop): its timer has stopped already.
+            auto failed = FailingWindow::last.lock();
+            ASSERT_NE(failed, nullptr);
+            EXPECT_TRUE(failed->IsClosed());
+            if (FailingWindow::made) {
+                EXPECT_FALSE(FailingWindow::made->Running()) << "the failed window's timer still runs";
+            }
+        }
         EXPECT_TRUE(runEventsUntil([] { return FailingWindow::destroyed == 1; }, 1000));
         runEvents(60);
         EXPECT_EQ(FailingWindow::ticks, 0) << "the failed window's timer still runs";
@@ -247,6 +274,46 @@ TEST_F(WindowTest, AWindowWhoseBuildingFailsIsClosedAndTheNextUseMakesAFreshOne)
         fresh.reset();
         fw::DestroyClosedWindows();
     }
+}
+
+TEST_F(WindowTest, AWindowWhoseFirstPaintRaisesStaysOpen)
+{
+    FailingWindow::failAt = "Paint";
+    FailingWindow::ticks = 0;
+    FailingWindow::destroyed = 0;
+    testing::internal::CaptureStderr();
+    bool returned = false;
+    fw::Dispatch("Opener_Action", [&] {
+        fw::ImplicitWindow<FailingWindow>();
+        returned = true;
+    });
+    const std::string err = testing::internal::GetCapturedStderr();
+    // The failure ends the handler that built the window, not the window.
+    EXPECT_FALSE(returned);
+    EXPECT_EQ(fwtest::ReportCount(err), 1) << err;
+    EXPECT_NE(err.find("failed in Paint"), std::string::npos) << err;
+
+    fw::WindowPtr window = fw::GetImplicitWindow(FailingWindow::kClassName);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window, FailingWindow::last.lock());
+    EXPECT_FALSE(window->IsClosed());
+    EXPECT_EQ(fw::OpenWindows(), std::vector<fw::WindowPtr>{window});
+    EXPECT_TRUE(window->Widget()->isVisible());
+    EXPECT_TRUE(window->ControlByName<fw::Canvas>("Chart").Widget()->isVisible());
+
+    EXPECT_TRUE(runEventsUntil([] { return FailingWindow::ticks > 0; }, 1000));
+    runEvents(30);
+    EXPECT_EQ(FailingWindow::destroyed, 0);
+    EXPECT_FALSE(window->IsClosed());
+    EXPECT_TRUE(window->Widget()->isVisible());
+
+    FailingWindow::failAt.clear();
+    EXPECT_EQ(fw::ImplicitWindow<FailingWindow>(), window);
+    EXPECT_EQ(fw::OpenWindows().size(), 1u);
+    window->Close();
+    window.reset();
+    fw::DestroyClosedWindows();
+    EXPECT_EQ(FailingWindow::destroyed, 1);
 }
 
 TEST(FileTypeTest, ToTextRegistersOnceAndDestructionDeregisters)
