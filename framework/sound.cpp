@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -113,6 +114,27 @@ std::optional<Wave> parseWave(const QByteArray& bytes)
     return wave;
 }
 
+std::mutex g_observerLock;
+std::function<void(QByteArrayView)> g_observer;
+
+// The samples of one play, as the audio output pulls them.
+class SampleSource : public QBuffer {
+public:
+    using QBuffer::QBuffer;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 got = QBuffer::readData(data, maxSize);
+        if (got > 0) {
+            const std::lock_guard<std::mutex> lock(g_observerLock);
+            if (g_observer)
+                g_observer(QByteArrayView(data, got));
+        }
+        return got;
+    }
+};
+
 // Lives on the audio thread: looks up the device and owns the one sink that plays, with its buffer.
 class Player : public QObject {
 public:
@@ -129,9 +151,9 @@ public:
         if (!device.isFormatSupported(format))
             return;
         auto* sink = new QAudioSink(device, format, this);
-        auto* buffer = new QBuffer(sink);
+        auto* buffer = new SampleSource(sink);
         buffer->setData(wave.samples);
-        buffer->open(QIODevice::ReadOnly);
+        buffer->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
         m_sink = sink;
         // Tells the signals and timers of this sink from those of one closed since.
         const quint64 current = ++m_started;
@@ -268,6 +290,12 @@ void ShutDownAudio()
     g_player = nullptr;
     g_audioThread = nullptr;
     g_leftBehind = false;
+}
+
+void SetSoundOutputObserver(std::function<void(QByteArrayView)> observer)
+{
+    const std::lock_guard<std::mutex> lock(g_observerLock);
+    g_observer = std::move(observer);
 }
 
 }  // namespace fw

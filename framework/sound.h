@@ -3,7 +3,9 @@
 // it stays silent.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QtGlobal>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -46,5 +48,9 @@ SoundPtr ReadSound(const std::string& path);
 // Ends all playback and lets go of the audio system; the runtime calls it before Qt shuts down.
 // An audio thread stuck in the audio system is left behind rather than holding up the exit.
 void ShutDownAudio();
+
+// For tests: sees, on the audio thread, every run of samples that the audio output takes; an empty
+// function ends it, and once this returns the old one is no longer called.
+void SetSoundOutputObserver(std::function<void(QByteArrayView)> observer);
 
 }  // namespace fw

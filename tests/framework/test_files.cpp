@@ -140,7 +140,7 @@ TEST_F(FilesTest, PlayReturnsAtOnceWithoutAnAudioDevice)
     }
 }
 
-TEST_F(FilesTest, TheSoundIsReadOnceAndHeldWithoutItsFile)
+TEST_F(FilesTest, TheSoundKeepsWhatWasReadWhenItsFileGoesOrChanges)
 {
     const std::vector<uint8_t> bytes = Wave(1, 16, 300);
     WriteBytes("held.wav", bytes);

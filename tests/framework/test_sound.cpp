@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <poll.h>
 #include <string>
@@ -33,12 +34,16 @@ double MsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
 fw::SoundPtr WriteAndRead(const QTemporaryDir& dir, uint32_t samples)
 {
     const std::string path = dir.filePath("sound.wav").toStdString();
-    const std::vector<uint8_t> bytes = fwtest::Wave(1, 16, samples);
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    WriteFile(path, fwtest::Wave(1, 16, samples));
     return fw::ReadSound(path);
 }
 
@@ -230,6 +235,95 @@ TEST(AudioSystem, PlayOpensTheOutputAndLetsItGoWhenTheSoundEnds)
         fw::ShutDownAudio();
         EXPECT_LT(MsSince(start), 2000.0);
         EXPECT_EQ(server.Streams(), 0);
+    });
+}
+
+::testing::AssertionResult SameBytes(const QByteArray& heard, const QByteArray& tune)
+{
+    if (heard == tune)
+        return ::testing::AssertionSuccess();
+    qsizetype at = 0;
+    while (at < heard.size() && at < tune.size() && heard[at] == tune[at])
+        ++at;
+    return ::testing::AssertionFailure() << "the output took " << heard.size() << " bytes, the tune has "
+                                         << tune.size() << "; they part at byte " << at;
+}
+
+// What the audio output takes from the sound, as the audio thread hands it over.
+class OutputListener {
+public:
+    OutputListener()
+    {
+        fw::SetSoundOutputObserver([this](QByteArrayView bytes) {
+            const std::lock_guard<std::mutex> lock(m_lock);
+            m_heard.append(bytes);
+        });
+    }
+    ~OutputListener() { fw::SetSoundOutputObserver({}); }
+
+    // What the output took while one Play ran from its start to its close; the sound is let go
+    // right after the Play when asked.
+    QByteArray Play(fw::SoundPtr& sound, const NullSoundServer& server, bool letGo = false)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_lock);
+            m_heard.clear();
+        }
+        sound->Play();
+        if (letGo)
+            sound.reset();
+        if (WaitForStreams(server, 1, 5000) >= 0)
+            WaitForStreams(server, 0, 5000);
+        const std::lock_guard<std::mutex> lock(m_lock);
+        return m_heard;
+    }
+
+private:
+    std::mutex m_lock;
+    QByteArray m_heard;
+};
+
+TEST(AudioSystem, TheSoundIsReadOnceAndHeldWithoutItsFile)
+{
+    if (QStandardPaths::findExecutable("pulseaudio").isEmpty() || QStandardPaths::findExecutable("pactl").isEmpty())
+        GTEST_SKIP() << "no sound server program on this machine";
+    inFreshProcess([] {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        NullSoundServer server(dir.path());
+        ASSERT_TRUE(server.Running()) << "the sound server did not start";
+        ::setenv("PULSE_SERVER", server.Address().c_str(), 1);
+        OutputListener output;
+
+        const std::string path = dir.filePath("sound.wav").toStdString();
+        const std::vector<uint8_t> first = fwtest::Wave(1, 16, 2000);  // a quarter of a second
+        WriteFile(path, first);
+        fw::SoundPtr sound = fw::ReadSound(path);
+        ASSERT_NE(sound, nullptr);
+        const QByteArray tune(reinterpret_cast<const char*>(first.data()) + fwtest::kWaveHeaderBytes,
+                              static_cast<qsizetype>(first.size() - fwtest::kWaveHeaderBytes));
+
+        // Another valid tune in the file's place: other samples, another format, another length.
+        std::vector<uint8_t> second = fwtest::Wave(1, 8, 3000);
+        for (size_t i = fwtest::kWaveHeaderBytes; i < second.size(); ++i)
+            second[i] = static_cast<uint8_t>(~second[i]);
+
+        const struct {
+            const char* file;
+            bool present;
+        } cases[] = {{"gone", false}, {"replaced by another tune", true}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.file);
+            std::remove(path.c_str());
+            if (c.present)
+                WriteFile(path, second);
+            EXPECT_TRUE(SameBytes(output.Play(sound, server), tune));
+        }
+        EXPECT_EQ(sound->PlayCount(), 2);
+
+        // The audio thread holds the samples it plays: the sound may go while it plays.
+        EXPECT_TRUE(SameBytes(output.Play(sound, server, true), tune));
+        fw::ShutDownAudio();
     });
 }
 
