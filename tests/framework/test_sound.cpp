@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <poll.h>
@@ -188,16 +189,25 @@ double WaitForStreams(const NullSoundServer& server, int count, int ms)
     return -1;
 }
 
-TEST(AudioSystem, PlayOpensTheOutputAndLetsItGoWhenTheSoundEnds)
+// Runs the body in a fresh process whose sound server is a private one with a null output; skips
+// on a machine without the sound server's programs.
+void OnAPrivateSoundServer(const std::function<void(QTemporaryDir&, NullSoundServer&)>& body)
 {
     if (QStandardPaths::findExecutable("pulseaudio").isEmpty() || QStandardPaths::findExecutable("pactl").isEmpty())
         GTEST_SKIP() << "no sound server program on this machine";
-    inFreshProcess([] {
+    inFreshProcess([&] {
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         NullSoundServer server(dir.path());
         ASSERT_TRUE(server.Running()) << "the sound server did not start";
         ::setenv("PULSE_SERVER", server.Address().c_str(), 1);
+        body(dir, server);
+    });
+}
+
+TEST(AudioSystem, PlayOpensTheOutputAndLetsItGoWhenTheSoundEnds)
+{
+    OnAPrivateSoundServer([](QTemporaryDir& dir, NullSoundServer& server) {
         const fw::SoundPtr sound = WriteAndRead(dir, 4000);  // half a second
         ASSERT_NE(sound, nullptr);
 
@@ -285,14 +295,7 @@ private:
 
 TEST(AudioSystem, TheSoundIsReadOnceAndHeldWithoutItsFile)
 {
-    if (QStandardPaths::findExecutable("pulseaudio").isEmpty() || QStandardPaths::findExecutable("pactl").isEmpty())
-        GTEST_SKIP() << "no sound server program on this machine";
-    inFreshProcess([] {
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        NullSoundServer server(dir.path());
-        ASSERT_TRUE(server.Running()) << "the sound server did not start";
-        ::setenv("PULSE_SERVER", server.Address().c_str(), 1);
+    OnAPrivateSoundServer([](QTemporaryDir& dir, NullSoundServer& server) {
         OutputListener output;
 
         const std::string path = dir.filePath("sound.wav").toStdString();

@@ -228,6 +228,22 @@ int FailingWindow::destroyed = 0;
 std::weak_ptr<FailingWindow> FailingWindow::last;
 fw::Timer* FailingWindow::made = nullptr;
 
+// Builds the window from inside a handler, whose exception the failure ends: the handler does not
+// return, and the failure is reported once.
+void ExpectTheOpenerEndsWithOneReport(const std::string& failure)
+{
+    testing::internal::CaptureStderr();
+    bool returned = false;
+    fw::Dispatch("Opener_Action", [&] {
+        fw::ImplicitWindow<FailingWindow>();
+        returned = true;
+    });
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(returned);
+    EXPECT_EQ(fwtest::ReportCount(err), 1) << err;
+    EXPECT_NE(err.find(failure), std::string::npos) << err;
+}
+
 TEST_F(WindowTest, AWindowWhoseBuildingFailsIsClosedAndTheNextUseMakesAFreshOne)
 {
     for (const char* step : {"Layout", "timer made, not entered", "CreateControls", "Open"}) {
@@ -236,17 +252,7 @@ TEST_F(WindowTest, AWindowWhoseBuildingFailsIsClosedAndTheNextUseMakesAFreshOne)
         FailingWindow::ticks = 0;
         FailingWindow::destroyed = 0;
         FailingWindow::made = nullptr;
-        // Built from inside a handler, whose exception the failure ends.
-        testing::internal::CaptureStderr();
-        bool returned = false;
-        fw::Dispatch("Opener_Action", [&] {
-            fw::ImplicitWindow<FailingWindow>();
-            returned = true;
-        });
-        const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_FALSE(returned);
-        EXPECT_EQ(fwtest::ReportCount(err), 1) << err;
-        EXPECT_NE(err.find(std::string("failed in ") + step), std::string::npos) << err;
+        ExpectTheOpenerEndsWithOneReport(std::string("failed in ") + step);
 
         EXPECT_EQ(fw::GetImplicitWindow(FailingWindow::kClassName), nullptr);
         EXPECT_TRUE(fw::OpenWindows().empty());
@@ -281,17 +287,8 @@ TEST_F(WindowTest, AWindowWhoseFirstPaintRaisesStaysOpen)
     FailingWindow::failAt = "Paint";
     FailingWindow::ticks = 0;
     FailingWindow::destroyed = 0;
-    testing::internal::CaptureStderr();
-    bool returned = false;
-    fw::Dispatch("Opener_Action", [&] {
-        fw::ImplicitWindow<FailingWindow>();
-        returned = true;
-    });
-    const std::string err = testing::internal::GetCapturedStderr();
     // The failure ends the handler that built the window, not the window.
-    EXPECT_FALSE(returned);
-    EXPECT_EQ(fwtest::ReportCount(err), 1) << err;
-    EXPECT_NE(err.find("failed in Paint"), std::string::npos) << err;
+    ExpectTheOpenerEndsWithOneReport("failed in Paint");
 
     fw::WindowPtr window = fw::GetImplicitWindow(FailingWindow::kClassName);
     ASSERT_NE(window, nullptr);
