@@ -76,7 +76,7 @@ private:
     std::unique_lock<std::mutex> m_window;
 };
 
-// Pixel data beyond what Qt would hold as an image is not decoded.
+// A PNG with more pixel data than this is refused without a look inside: Qt would not hold its image.
 qint64 maxImageBytes()
 {
     constexpr qint64 kMiB = 1024 * 1024;
@@ -99,6 +99,7 @@ PicturePtr readPicture(const std::string& path, std::string& why)
         why = "not a PNG or JPEG picture";
         return nullptr;
     }
+    // The PNG decoder writes its errors to stderr itself, past any message handler.
     if (format == "png") {
         if (const char* fault = PngFault(*bytes, maxImageBytes())) {
             why = fault;

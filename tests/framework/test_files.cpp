@@ -371,10 +371,11 @@ TEST_F(OddPictures, ARefusedPictureIsNotOpenedWhenTriedAgain)
         ASSERT_TRUE(watch.Add(Path(name)));
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < 1000; ++i) {
-            ASSERT_EQ(Open(name), nullptr);
+            const fw::PicturePtr picture = Open(name);
             if (i == 0) {
                 ASSERT_EQ(watch.Events(), 0) << "the file was opened or read";
             }
+            ASSERT_EQ(picture, nullptr);
         }
         const auto took = std::chrono::steady_clock::now() - start;
         EXPECT_EQ(watch.Events(), 0) << "the file was opened or read";
