@@ -1,18 +1,135 @@
 #include "framework/folderitem.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
+#include <cstdio>
 #include <filesystem>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <system_error>
+#include <thread>
 
 #include "framework/exceptions.h"
+#include "framework/file_read.h"
+#include "framework/png_check.h"
 
 namespace fw {
 
 namespace fs = std::filesystem;
 
 namespace {
+
 std::string g_executableOverride;
+
+// While one lives, Qt's messages from its own thread are held back: decoders print a line for each
+// fault they meet in a damaged picture. Messages from other threads go on to the handler as before.
+class QuietMessages {
+public:
+    QuietMessages() : m_window(windowMutex())
+    {
+        const std::lock_guard lock(stateMutex());
+        s_thread = std::this_thread::get_id();
+        s_previous = qInstallMessageHandler(holdBack);
+    }
+    ~QuietMessages()
+    {
+        const std::lock_guard lock(stateMutex());
+        qInstallMessageHandler(s_previous);
+        s_thread = {};
+    }
+    QuietMessages(const QuietMessages&) = delete;
+    QuietMessages& operator=(const QuietMessages&) = delete;
+
+private:
+    // One quiet stretch at a time, whatever the thread.
+    static std::mutex& windowMutex()
+    {
+        static std::mutex m;
+        return m;
+    }
+    // Guards the two below, which the handler reads on any thread.
+    static std::mutex& stateMutex()
+    {
+        static std::mutex m;
+        return m;
+    }
+
+    static void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        QtMessageHandler previous;
+        {
+            const std::lock_guard lock(stateMutex());
+            if (std::this_thread::get_id() == s_thread && type != QtFatalMsg)
+                return;
+            previous = s_previous;
+        }
+        if (previous)
+            previous(type, context, text);
+        else
+            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    }
+
+    static inline std::thread::id s_thread;
+    static inline QtMessageHandler s_previous = nullptr;
+    std::unique_lock<std::mutex> m_window;
+};
+
+// A PNG with more pixel data than this is refused without a look inside: Qt would not hold its image.
+qint64 maxImageBytes()
+{
+    constexpr qint64 kMiB = 1024 * 1024;
+    const int limit = QImageReader::allocationLimit();
+    return (limit > 0 ? 2 * qint64(limit) : 1024) * kMiB;
 }
+
+PicturePtr readPicture(const std::string& path, std::string& why)
+{
+    std::optional<QByteArray> bytes = ReadSmallRegularFile(path, kMaxPictureFileBytes, &why);
+    if (!bytes)
+        return nullptr;
+    QBuffer buffer(&*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QuietMessages quiet;
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    const QByteArray format = reader.format();
+    if (format != "png" && format != "jpeg") {
+        why = "not a PNG or JPEG picture";
+        return nullptr;
+    }
+    // The PNG decoder writes its errors to stderr itself, past any message handler.
+    if (format == "png") {
+        if (const char* fault = PngFault(*bytes, maxImageBytes())) {
+            why = fault;
+            return nullptr;
+        }
+    }
+    QImage image = reader.read();
+    if (image.isNull()) {
+        why = "cannot be decoded";
+        return nullptr;
+    }
+    return std::make_shared<Picture>(std::move(image));
+}
+
+// One line per file and run, however often it is tried again.
+void reportOnce(const std::string& path, const std::string& why)
+{
+    static std::mutex mutex;
+    static std::set<std::string> reported;
+    {
+        const std::lock_guard lock(mutex);
+        if (!reported.insert(path).second)
+            return;
+    }
+    const QByteArray name = QCoreApplication::applicationName().toLocal8Bit();
+    std::fprintf(stderr, "%s: cannot read the picture \"%s\": %s\n", name.constData(), path.c_str(), why.c_str());
+    std::fflush(stderr);
+}
+
+}  // namespace
 
 std::string FolderItem::Name() const { return fs::path(m_path).filename().string(); }
 
@@ -45,18 +162,11 @@ FolderItemPtr FolderItem::Child(const std::string& name) const
 
 PicturePtr FolderItem::OpenAsPicture() const
 {
-    std::error_code ec;
-    if (!fs::is_regular_file(m_path, ec))
-        return nullptr;
-    QImageReader reader(QString::fromStdString(m_path));
-    reader.setDecideFormatFromContent(true);
-    const QByteArray format = reader.format();
-    if (format != "png" && format != "jpeg")
-        return nullptr;
-    QImage image = reader.read();
-    if (image.isNull())
-        return nullptr;
-    return std::make_shared<Picture>(std::move(image));
+    std::string why;
+    PicturePtr picture = readPicture(m_path, why);
+    if (!picture)
+        reportOnce(m_path, why);
+    return picture;
 }
 
 SoundPtr FolderItem::OpenAsSound() const { return ReadSound(m_path); }

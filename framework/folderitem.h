@@ -21,7 +21,9 @@ public:
     bool Directory() const;
     FolderItemPtr Parent() const;  // nothing at the root
     FolderItemPtr Child(const std::string& name) const;
-    PicturePtr OpenAsPicture() const;  // PNG or JPEG by content; nothing when unreadable
+    // PNG or JPEG by content from a regular file of at most kMaxPictureFileBytes; nothing otherwise,
+    // with one line on stderr the first time a file fails.
+    PicturePtr OpenAsPicture() const;
     SoundPtr OpenAsSound() const;      // WAV; nothing when unreadable
 
 private:

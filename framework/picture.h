@@ -4,8 +4,12 @@
 #include <memory>
 
 #include <QImage>
+#include <QtGlobal>
 
 namespace fw {
+
+// Larger files are refused unread; the program's own pictures are far smaller.
+inline constexpr qint64 kMaxPictureFileBytes = 16 * 1024 * 1024;
 
 class Picture {
 public:

@@ -25,48 +25,14 @@
 #include <optional>
 #include <utility>
 
+#include "framework/file_read.h"
+
 namespace fw {
 
 namespace {
 
 uint32_t le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
 uint16_t le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-
-// The whole file, when it is a regular file of at most kMaxSoundFileBytes. A FIFO, a device, a folder
-// or a larger file gives nothing at once; so does a file that grows past the bound while it is read.
-std::optional<QByteArray> readSmallRegularFile(const std::string& path)
-{
-    struct stat st {};
-    // Looked at before opening too, so that no device is ever opened.
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxSoundFileBytes)
-        return std::nullopt;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return std::nullopt;
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxSoundFileBytes)
-        return std::nullopt;
-
-    QByteArray data;
-    data.reserve(static_cast<qsizetype>(st.st_size) + 1);
-    char chunk[65536];
-    while (data.size() <= kMaxSoundFileBytes) {
-        // One byte past the bound is enough to tell a file that grew.
-        const auto want = static_cast<size_t>(std::min<qint64>(sizeof chunk, kMaxSoundFileBytes + 1 - data.size()));
-        const ssize_t got = ::read(fd, chunk, want);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return std::nullopt;
-        if (got == 0)
-            return data;
-        data.append(chunk, static_cast<qsizetype>(got));
-    }
-    return std::nullopt;
-}
 
 struct Wave {
     SoundFormat format;
@@ -256,7 +222,7 @@ void Sound::Play()
 
 SoundPtr ReadSound(const std::string& path)
 {
-    const std::optional<QByteArray> bytes = readSmallRegularFile(path);
+    const std::optional<QByteArray> bytes = ReadSmallRegularFile(path, kMaxSoundFileBytes);
     if (!bytes)
         return nullptr;
     std::optional<Wave> wave = parseWave(*bytes);

@@ -1,21 +1,29 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <functional>
+#include <mutex>
 #include <poll.h>
 #include <signal.h>
 #include <string>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "framework/folderitem.h"
+#include "framework/picture.h"
 #include "framework/sound.h"
 #include "tests/framework/support.h"
 #include "tests/framework/wave_file.h"
@@ -169,15 +177,15 @@ TEST_F(FilesTest, TheSoundKeepsWhatWasReadWhenItsFileGoesOrChanges)
     EXPECT_EQ(eightBit->Samples().size(), 10);
 }
 
-// What reading a sound gave in a child process that is killed after a second, so that a read which
-// blocks or never ends fails the test instead of holding it up; one that raises gives no answer either.
+// What a read gave in a child process that is killed after a second, so that a read which blocks or
+// never ends fails the test instead of holding it up; one that raises gives no answer either.
 struct ReadOutcome {
     bool answered = false;
-    bool sound = false;
+    bool gave = false;  // a sound or a picture
     double ms = 0;
 };
 
-ReadOutcome ReadInChild(const std::string& path)
+ReadOutcome ReadInChild(const std::function<bool()>& read)
 {
     int fds[2];
     if (::pipe(fds) != 0)
@@ -188,7 +196,7 @@ ReadOutcome ReadInChild(const std::string& path)
         const auto start = std::chrono::steady_clock::now();
         ReadOutcome outcome;
         try {
-            outcome.sound = fw::FolderItem(path).OpenAsSound() != nullptr;
+            outcome.gave = read();
         } catch (...) {
             ::_exit(1);
         }
@@ -249,15 +257,245 @@ TEST_F(FilesTest, SoundsAreReadOnlyFromRegularFilesOfSaneSizeAndOthersGiveNothin
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        const ReadOutcome outcome = ReadInChild(c.path);
+        const ReadOutcome outcome = ReadInChild([&] { return fw::FolderItem(c.path).OpenAsSound() != nullptr; });
         EXPECT_TRUE(outcome.answered) << "the read did not end within a second";
         if (!outcome.answered)
             continue;
-        EXPECT_EQ(outcome.sound, c.sound);
+        EXPECT_EQ(outcome.gave, c.sound);
         if (!c.sound) {
             EXPECT_LT(outcome.ms, 100.0);
         }
     }
+}
+
+// The start of a JPEG file: the start-of-image marker and a JFIF header.
+const std::vector<uint8_t> kJpegStart = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0x00, 0x01,
+                                         0x01, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00};
+
+// Odd files in place of a picture, and the pictures they share a folder with.
+class OddPictures : public FilesTest {
+protected:
+    void SetUp() override
+    {
+        FilesTest::SetUp();
+        ASSERT_TRUE(Sample().save(QString::fromStdString(Path("good.png")), "PNG"));
+        png = ReadBytes("good.png");
+    }
+
+    // The bytes, then a hole up to the given size.
+    void WriteSparse(const std::string& name, const std::vector<uint8_t>& start, off_t size) const
+    {
+        WriteBytes(name, start);
+        ASSERT_EQ(::truncate(Path(name).c_str(), size), 0);
+    }
+
+    std::vector<uint8_t> png;
+};
+
+TEST_F(OddPictures, PicturesAreReadOnlyFromRegularFilesOfSaneSizeAndOthersGiveNothingAtOnce)
+{
+    const off_t bound = fw::kMaxPictureFileBytes;
+    ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", Path("zeros").c_str()), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    // A whole picture with a hole after it: the decoders stop at the picture's end.
+    WriteSparse("at-the-bound.png", png, bound);
+    WriteSparse("over-the-bound.png", png, bound + 1);
+    // The header of a picture, then a hole that a decoder would read or scan for its next marker.
+    WriteSparse("1GB.png", std::vector<uint8_t>(png.begin(), png.begin() + 33), off_t(1) << 30);
+    WriteSparse("1GB.jpg", kJpegStart, off_t(1) << 30);
+    WriteBytes("cut-short.png", std::vector<uint8_t>(png.begin(), png.end() - 20));
+    WriteBytes("text.png", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'});
+    ASSERT_TRUE(Sample().save(QString::fromStdString(Path("bitmap.png")), "BMP"));
+    // Once in this process, so that the children find the decoders loaded.
+    ASSERT_NE(Open("good.png"), nullptr);
+
+    const struct {
+        std::string path;
+        bool picture;
+    } cases[] = {
+        {Path("fifo"), false},         {Path("zeros"), false},     {"/dev/zero", false},
+        {Path("folder"), false},       {Path("1GB.png"), false},   {Path("1GB.jpg"), false},
+        {Path("over-the-bound.png"), false}, {Path("cut-short.png"), false}, {Path("text.png"), false},
+        {Path("bitmap.png"), false},   {Path("at-the-bound.png"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const ReadOutcome outcome = ReadInChild([&] { return fw::FolderItem(c.path).OpenAsPicture() != nullptr; });
+        EXPECT_TRUE(outcome.answered) << "the read did not end within a second";
+        if (!outcome.answered)
+            continue;
+        EXPECT_EQ(outcome.gave, c.picture);
+        if (!c.picture) {
+            EXPECT_LT(outcome.ms, 100.0);
+        }
+    }
+}
+
+// Opening or reading the watched files leaves an inotify event.
+class Watch {
+public:
+    Watch() : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+    ~Watch()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool Ok() const { return m_fd >= 0; }
+    bool Add(const std::string& path) { return ::inotify_add_watch(m_fd, path.c_str(), IN_OPEN | IN_ACCESS) >= 0; }
+    // How many events came since the last call.
+    int Events()
+    {
+        int count = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t got; (got = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
+            for (char* p = buffer; p < buffer + got; p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len)
+                ++count;
+        }
+        return count;
+    }
+
+private:
+    int m_fd;
+};
+
+TEST_F(OddPictures, ARefusedPictureIsNotOpenedWhenTriedAgain)
+{
+    WriteSparse("over-the-bound.png", png, fw::kMaxPictureFileBytes + 1);
+    WriteSparse("1GB.jpg", kJpegStart, off_t(1) << 30);
+    Watch watch;
+    if (!watch.Ok())
+        GTEST_SKIP() << "no inotify here";
+    for (const char* name : {"over-the-bound.png", "1GB.jpg"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(watch.Add(Path(name)));
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 1000; ++i) {
+            const fw::PicturePtr picture = Open(name);
+            if (i == 0) {
+                ASSERT_EQ(watch.Events(), 0) << "the file was opened or read";
+            }
+            ASSERT_EQ(picture, nullptr);
+        }
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(watch.Events(), 0) << "the file was opened or read";
+        EXPECT_LT(took, std::chrono::milliseconds(500)) << "1000 tries";
+        // The watch sees a read when there is one.
+        std::ifstream(Path(name), std::ios::binary).get();
+        EXPECT_GT(watch.Events(), 0);
+    }
+}
+
+// The lines the program writes on stderr, one string each.
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (size_t start = 0, end; start < text.size(); start = end + 1) {
+        end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        lines.push_back(text.substr(start, end - start));
+    }
+    return lines;
+}
+
+TEST_F(OddPictures, APictureThatFailsSaysSoOnceHoweverOftenItIsTriedAndTheDecodersSayNothing)
+{
+    WriteBytes("cut-short.png", std::vector<uint8_t>(png.begin(), png.begin() + png.size() / 2));
+    std::vector<uint8_t> noisy = png;
+    for (size_t i = 40; i < noisy.size() - 12; ++i)
+        noisy[i] = static_cast<uint8_t>(i * 37);
+    WriteBytes("noisy.png", noisy);
+    WriteBytes("header.jpg", kJpegStart);
+    WriteBytes("text.jpg", {'t', 'e', 'x', 't'});
+    WriteSparse("over-the-bound.jpg", kJpegStart, fw::kMaxPictureFileBytes + 1);
+    QDir(dir.path()).mkdir("folder.png");
+    const std::string program = QCoreApplication::applicationName().toStdString();
+    ASSERT_FALSE(program.empty());
+
+    const struct {
+        const char* name;
+        const char* why;
+    } cases[] = {
+        {"cut-short.png", "cut short"},
+        {"noisy.png", "damaged"},
+        {"header.jpg", "cannot be decoded"},
+        {"text.jpg", "not a PNG or JPEG picture"},
+        {"over-the-bound.jpg", "larger than 16 MiB"},
+        {"folder.png", "not a regular file"},
+        {"missing.png", "no such file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::internal::CaptureStderr();
+        for (int i = 0; i < 100; ++i)
+            EXPECT_EQ(Open(c.name), nullptr);
+        const std::vector<std::string> lines = Lines(testing::internal::GetCapturedStderr());
+        ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+        EXPECT_EQ(lines[0], program + ": cannot read the picture \"" + Path(c.name) + "\": " + c.why);
+    }
+    // A picture that loads says nothing.
+    testing::internal::CaptureStderr();
+    EXPECT_NE(Open("good.png"), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+std::mutex g_heardMutex;
+std::vector<std::pair<std::thread::id, std::string>> g_heard;
+
+void hear(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    const std::lock_guard lock(g_heardMutex);
+    g_heard.emplace_back(std::this_thread::get_id(), text.toStdString());
+}
+
+TEST_F(OddPictures, QtMessagesOfOtherThreadsGoOnWhileAPictureIsDecoded)
+{
+    WriteBytes("header.jpg", kJpegStart);
+    // The decoder complains about this one on the thread that reads it.
+    testing::internal::CaptureStderr();
+    Open("header.jpg");
+    testing::internal::GetCapturedStderr();
+    g_heard.clear();
+    const QtMessageHandler before = qInstallMessageHandler(hear);
+
+    constexpr int kMessages = 2000;
+    std::atomic<bool> reading{false};
+    std::atomic<int> heardWhileReading{0};
+    std::thread other([&] {
+        for (int i = 0; i < kMessages; ++i) {
+            const bool during = reading.load();
+            qWarning("message %d from the other thread", i);
+            if (during && reading.load())
+                ++heardWhileReading;
+            if (i % 64 == 0)
+                std::this_thread::yield();
+        }
+    });
+    const std::thread::id self = std::this_thread::get_id();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+        {
+            const std::lock_guard lock(g_heardMutex);
+            if (g_heard.size() >= kMessages)
+                break;
+        }
+        reading = true;
+        Open("header.jpg");
+        reading = false;
+    }
+    other.join();
+
+    // The handler in place is the one installed before, and nothing else was left installed.
+    EXPECT_EQ(qInstallMessageHandler(before), &hear);
+    EXPECT_GT(heardWhileReading.load(), 0) << "no message came while a picture was read";
+    int fromOther = 0;
+    for (const auto& [thread, text] : g_heard) {
+        EXPECT_NE(thread, self) << "the decoder's message got through: " << text;
+        if (thread != self && text == "message " + std::to_string(fromOther) + " from the other thread")
+            ++fromOther;
+    }
+    EXPECT_EQ(fromOther, kMessages) << "the other thread's messages, each once and in order";
 }
 
 // Points the executable at <tmp>/Bundle/bin/velmora for the test's length.
