@@ -7,10 +7,9 @@
 
 namespace fw {
 
-// Nothing when the bytes are a PNG that decodes without an error: every chunk is there, the
-// critical ones with their checksums, the header makes sense and the image data holds every row.
-// Otherwise a few words on what is wrong. An image of more than maxImageBytes of pixel data is not
-// looked into.
+// Nothing when Qt's PNG reader would decode the bytes without an error; otherwise a few words on what
+// is wrong. Found by decoding them once, quietly. An image of more than maxImageBytes of pixel data is
+// not looked into.
 const char* PngFault(const QByteArray& bytes, qint64 maxImageBytes);
 
 }  // namespace fw

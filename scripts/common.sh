@@ -2,7 +2,7 @@
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev zlib1g-dev libgtest-dev libbenchmark-dev
+PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev libpng-dev libgtest-dev libbenchmark-dev
           fonts-liberation2 fontconfig xvfb xauth xdotool imagemagick x11-utils
           pulseaudio pulseaudio-utils python3)
 
