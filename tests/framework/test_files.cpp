@@ -440,6 +440,67 @@ TEST_F(OddPictures, APictureThatFailsSaysSoOnceHoweverOftenItIsTriedAndTheDecode
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
+// A PNG chunk with its checksum.
+std::vector<uint8_t> PngChunk(const char* type, const std::vector<uint8_t>& body)
+{
+    std::vector<uint8_t> typed(type, type + 4);
+    typed.insert(typed.end(), body.begin(), body.end());
+    uint32_t crc = 0xFFFFFFFFu;
+    for (const uint8_t byte : typed) {
+        crc ^= byte;
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    crc = ~crc;
+    const uint32_t length = static_cast<uint32_t>(body.size());
+    std::vector<uint8_t> chunk = {uint8_t(length >> 24), uint8_t(length >> 16), uint8_t(length >> 8), uint8_t(length)};
+    chunk.insert(chunk.end(), typed.begin(), typed.end());
+    chunk.insert(chunk.end(), {uint8_t(crc >> 24), uint8_t(crc >> 16), uint8_t(crc >> 8), uint8_t(crc)});
+    return chunk;
+}
+
+TEST_F(OddPictures, OddPngsThatTheDecoderTakesLoadQuietly)
+{
+    constexpr size_t kSignature = 8;
+    constexpr size_t kAfterHeader = kSignature + 25;
+    const std::vector<uint8_t> privateChunk = PngChunk("prVt", {1, 2, 3});
+    std::vector<uint8_t> badChecksum = privateChunk;
+    badChecksum.back() ^= 0xFF;
+    auto inserted = [&](size_t at, const std::vector<uint8_t>& chunk) {
+        std::vector<uint8_t> bytes = png;
+        bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), chunk.begin(), chunk.end());
+        return bytes;
+    };
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"private chunk before the header", inserted(kSignature, privateChunk)},
+        {"private chunk with a wrong checksum", inserted(kAfterHeader, badChecksum)},
+        {"end checksum 1 byte short", std::vector<uint8_t>(png.begin(), png.end() - 1)},
+        {"end checksum 4 bytes short", std::vector<uint8_t>(png.begin(), png.end() - 4)},
+        {"bytes after the end", inserted(png.size(), {0, 1, 2, 3, 4, 5})},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = "odd-" + std::to_string(++n) + ".png";
+        WriteBytes(name, c.bytes);
+        const QImage decoded = QImage::fromData(QByteArray(reinterpret_cast<const char*>(c.bytes.data()),
+                                                           static_cast<qsizetype>(c.bytes.size())),
+                                                "PNG");
+        EXPECT_FALSE(decoded.isNull()) << "the decoder refuses this one";
+        testing::internal::CaptureStderr();
+        const fw::PicturePtr picture = Open(name);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_NE(picture, nullptr);
+        if (!picture)
+            continue;
+        EXPECT_EQ(picture->Image().pixel(0, 0), qRgb(255, 0, 0));
+        EXPECT_EQ(picture->Image().pixel(5, 3), qRgb(0, 0, 255));
+    }
+}
+
 std::mutex g_heardMutex;
 std::vector<std::pair<std::thread::id, std::string>> g_heard;
 
