@@ -7,8 +7,8 @@
 #include <cstring>
 
 // The bytes go through libpng the way Qt's PNG reader takes them: the same reading of the bytes, the
-// same options, the same calls, every row of every pass and the end. Only the errors differ: here they
-// are noted, where Qt's reader lets libpng print them.
+// same options, every row of every pass, then the end. Qt's conversions of the pixels are left out: they
+// raise no errors. Only the errors differ: here they are noted, where Qt's reader lets libpng print them.
 
 namespace fw {
 
