@@ -1,10 +1,13 @@
 #include "framework/folderitem.h"
 
+#include <sys/stat.h>
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -129,6 +132,50 @@ void reportOnce(const std::string& path, const std::string& why)
     std::fflush(stderr);
 }
 
+// What a file was when it last failed to load. Decoding it again while it stays so would fail again
+// (a large picture costs a tenth of a second a try): a retry costs a stat until the file changes.
+struct FileState {
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    timespec modified;
+    timespec changed;
+
+    bool operator==(const FileState& o) const
+    {
+        return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+               modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
+               changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+std::optional<FileState> fileState(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return std::nullopt;
+    return FileState{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+std::mutex g_failedMutex;
+std::map<std::string, FileState> g_failed;
+
+bool failedAsItIs(const std::string& path, const std::optional<FileState>& state)
+{
+    const std::lock_guard lock(g_failedMutex);
+    const auto it = g_failed.find(path);
+    return state && it != g_failed.end() && it->second == *state;
+}
+
+void noteFailure(const std::string& path, const std::optional<FileState>& state)
+{
+    const std::lock_guard lock(g_failedMutex);
+    if (state)
+        g_failed[path] = *state;
+    else
+        g_failed.erase(path);
+}
+
 }  // namespace
 
 std::string FolderItem::Name() const { return fs::path(m_path).filename().string(); }
@@ -162,10 +209,16 @@ FolderItemPtr FolderItem::Child(const std::string& name) const
 
 PicturePtr FolderItem::OpenAsPicture() const
 {
+    // Taken before the read: a file that changes meanwhile is tried again next time.
+    const std::optional<FileState> state = fileState(m_path);
+    if (failedAsItIs(m_path, state))
+        return nullptr;
     std::string why;
     PicturePtr picture = readPicture(m_path, why);
-    if (!picture)
+    if (!picture) {
         reportOnce(m_path, why);
+        noteFailure(m_path, state);
+    }
     return picture;
 }
 

@@ -386,6 +386,37 @@ TEST_F(OddPictures, ARefusedPictureIsNotOpenedWhenTriedAgain)
     }
 }
 
+TEST_F(OddPictures, APictureThatFailedIsReadAgainOnlyOnceTheFileHasChanged)
+{
+    const std::vector<uint8_t> half(png.begin(), png.begin() + png.size() / 2);
+    WriteBytes("cut-short.png", half);
+    Watch watch;
+    if (!watch.Ok())
+        GTEST_SKIP() << "no inotify here";
+    ASSERT_TRUE(watch.Add(Path("cut-short.png")));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Open("cut-short.png"), nullptr);
+    EXPECT_GT(watch.Events(), 0) << "the first try did not read the file";
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(Open("cut-short.png"), nullptr);
+    EXPECT_EQ(watch.Events(), 0) << "the unchanged file was read again";
+
+    // Damaged otherwise, at the same size: read again, and failing again.
+    std::vector<uint8_t> other = half;
+    other[other.size() - 1] ^= 0xFF;
+    WriteBytes("cut-short.png", other);
+    watch.Events();
+    EXPECT_EQ(Open("cut-short.png"), nullptr);
+    EXPECT_GT(watch.Events(), 0) << "the changed file was not read";
+
+    // Put right in place: the next try loads it.
+    WriteBytes("cut-short.png", png);
+    const fw::PicturePtr picture = Open("cut-short.png");
+    testing::internal::GetCapturedStderr();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Image().pixel(0, 0), Sample().pixel(0, 0));
+}
+
 // The lines the program writes on stderr, one string each.
 std::vector<std::string> Lines(const std::string& text)
 {
