@@ -103,11 +103,19 @@ close_credits() {
     sleep 0.5
 }
 
-# make_bundle <executable>: sets bundle, a new folder holding a copy of the program in bin/. The
-# program looks for Resources beside the folder that holds its executable file, so the caller puts
-# in the Resources it wants.
+# make_bundle <executable> [real]: sets bundle, a new folder holding a copy of the program in bin/,
+# removed when the script ends, with the process whose id the caller puts in helper, if any. The
+# program looks for Resources beside the folder that holds its executable file: with "real" the
+# bundle gets a copy of the built one, otherwise the caller puts in the Resources it wants.
 make_bundle() {
     bundle=$(mktemp -d /tmp/velmora-bundle.XXXXXX)
+    helper=""
+    trap '[ -n "$helper" ] && kill "$helper" 2>/dev/null; rm -rf "$bundle"' EXIT
     mkdir -p "$bundle/bin"
     cp "$1" "$bundle/bin/velmora"
+    if [ "${2:-}" = real ]; then
+        cp -r "$(dirname "$1")/../Resources" "$bundle/Resources"
+    fi
 }
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }

@@ -13,8 +13,6 @@ what="$damage"
 source "$(dirname "$0")/../e2e/driver.sh"
 
 make_bundle "$exe"
-cleanup() { rm -rf "$bundle"; }
-trap cleanup EXIT
 
 case "$damage" in
 missing) ;;

@@ -19,16 +19,8 @@ mkdir -p "$shots"
 what="$odd"
 source "$(dirname "$0")/../e2e/driver.sh"
 
-make_bundle "$exe"
-watcher=""
-cleanup() {
-    [ -n "$watcher" ] && kill "$watcher" 2>/dev/null
-    rm -rf "$bundle"
-}
-trap cleanup EXIT
-
-# The real pictures and tune; only the files named below are damaged.
-cp -r "$(dirname "$exe")/../Resources" "$bundle/Resources"
+# The real pictures and tune; only what is named below is made odd.
+make_bundle "$exe" real
 frames="Prop.png Prop1.png Prop2.png Prop3.png"
 huge() {  # huge <file>: a JPEG start (SOI, JFIF header), then a hole up to 1 GB
     printf '\xff\xd8\xff\xe0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00' >"$1"
@@ -45,18 +37,16 @@ frames-truncated)
 *) fail "unknown pictures" ;;
 esac
 
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
-
 # Notes when the main window first shows, polling more often than xdotool's --sync.
 (
     while ! xdotool search --onlyvisible --name '^Velmora$' >/dev/null 2>&1; do sleep 0.05; done
     now_ms >"$bundle/shown"
 ) &
-watcher=$!
+helper=$!
 launched=$(now_ms)
 start_program "$bundle/bin/velmora" 2>"$bundle/stderr"
-wait "$watcher"
-watcher=""
+wait "$helper"
+helper=""
 window=$(($(cat "$bundle/shown") - launched))
 [ "$window" -lt 3000 ] || fail "the main window took $window ms to show"
 

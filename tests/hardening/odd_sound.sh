@@ -19,16 +19,8 @@ fi
 what="$odd"
 source "$(dirname "$0")/../e2e/driver.sh"
 
-make_bundle "$exe"
-listener=""
-cleanup() {
-    [ -n "$listener" ] && kill "$listener" 2>/dev/null
-    rm -rf "$bundle"
-}
-trap cleanup EXIT
-
-# The pictures are the real ones.
-cp -r "$(dirname "$exe")/../Resources" "$bundle/Resources"
+# The real pictures and tune; only what is named below is made odd.
+make_bundle "$exe" real
 tune="$bundle/Resources/finale"
 rm -f "$tune"
 case "$odd" in
@@ -46,7 +38,7 @@ s = socket.socket(socket.AF_UNIX)
 s.bind(sys.argv[1])
 s.listen(16)
 time.sleep(300)' "$bundle/silent" &
-    listener=$!
+    helper=$!
     for _ in $(seq 1 50); do
         [ -S "$bundle/silent" ] && break
         sleep 0.1
@@ -56,8 +48,6 @@ time.sleep(300)' "$bundle/silent" &
     ;;
 *) fail "unknown tune" ;;
 esac
-
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 start_program "$bundle/bin/velmora"
 
