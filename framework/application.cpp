@@ -158,25 +158,30 @@ void sayNoDisplay(const std::string& why)
 // From the start of the runtime to its orderly exit, and while an event loop runs, the process may
 // only end through RuntimeExit. Any other exit (the window system's library calls exit() when the
 // display goes away) ends the process at once: the exit handlers that would follow destroy Qt
-// objects held in statics after Qt's own statics are gone.
+// objects held in statics after Qt's own statics are gone. So does any exit while an audio thread
+// stuck in the audio system is left behind: the multimedia library's exit code would wait for it.
 std::atomic<bool> g_runtimeStarted{false};
 std::atomic<int> g_eventLoops{0};
 std::atomic<bool> g_displayLost{false};
 
 void endAtOnce(int status, void*)
 {
-    if (!g_runtimeStarted && g_eventLoops == 0)
+    if (!g_runtimeStarted && g_eventLoops == 0 && !detail::AudioThreadLeftBehind())
         return;
     std::fflush(nullptr);
     std::_Exit(status);
 }
 
+}  // namespace
+
 // Exit handlers run newest first: registered again at each stage, the latest registration runs
 // before whatever was set up in between.
-void guardProcessEnd() { ::on_exit(endAtOnce, nullptr); }
+void detail::EndAtOnceOnExit() { ::on_exit(endAtOnce, nullptr); }
+
+namespace {
 
 // Once Qt runs: a lost display is said in one line of the program's own, everything else goes on
-// to the handler that was there before.
+// to the handler that was there before (Qt's default one when none was installed).
 QtMessageHandler g_previousHandler = nullptr;
 
 void runMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -188,13 +193,10 @@ void runMessageHandler(QtMsgType type, const QMessageLogContext& context, const 
             std::fflush(stderr);
         }
         // The library exits next: this runs before anything that was registered earlier.
-        guardProcessEnd();
+        detail::EndAtOnceOnExit();
         return;
     }
-    if (g_previousHandler)
-        g_previousHandler(type, context, text);
-    else
-        qt_message_output(type, context, text);
+    g_previousHandler(type, context, text);
 }
 
 // --- start-up ----------------------------------------------------------------------------------
@@ -289,7 +291,7 @@ bool RuntimeInit(const char* programName)
     const QtMessageHandler previous = qInstallMessageHandler(startupMessageHandler);
     g_qapp = new QApplication(argc, argv);
     g_runtimeStarted = true;
-    guardProcessEnd();
+    detail::EndAtOnceOnExit();
     qInstallMessageHandler(previous);
     // Qt started: what it said on the way goes out as it would have.
     std::vector<HeldMessage> held;
@@ -314,7 +316,7 @@ void RunFrameworkInitialization(const std::function<void()>& startup)
 
 void RuntimeRun()
 {
-    static const bool guarded = (guardProcessEnd(), true);
+    static const bool guarded = (detail::EndAtOnceOnExit(), true);
     (void)guarded;
     ++g_eventLoops;
     g_exitCode = QApplication::exec();

@@ -85,4 +85,11 @@ int RuntimeExit();
 // Asks the event loop to end.
 void Quit();
 
+namespace detail {
+// Registers, again, the exit handler that ends the process at once (its output flushed, no later
+// handler run) when exit() is called before RuntimeExit, inside an event loop, or with an audio
+// thread left behind. Handlers run newest first: this one runs before all registered until now.
+void EndAtOnceOnExit();
+}  // namespace detail
+
 }  // namespace fw

@@ -68,10 +68,8 @@ private:
                 return;
             previous = s_previous;
         }
-        if (previous)
-            previous(type, context, text);
-        else
-            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        // Never empty: Qt gives its default handler when none was installed.
+        previous(type, context, text);
     }
 
     static inline std::thread::id s_thread;

@@ -25,6 +25,7 @@
 #include <optional>
 #include <utility>
 
+#include "framework/application.h"
 #include "framework/file_read.h"
 
 namespace fw {
@@ -177,16 +178,6 @@ Player* g_player = nullptr;
 bool g_leftBehind = false;
 constexpr int kShutDownWaitMs = 1000;
 
-// The multimedia library's exit code waits for the lock that a thread stuck in the audio system holds:
-// once such a thread is left behind, the process ends before that code runs.
-void endAtOnce(int status, void*)
-{
-    if (!g_audioThread || g_audioThread->isFinished())
-        return;
-    std::fflush(nullptr);
-    std::_Exit(status);
-}
-
 Player* audioPlayer()
 {
     if (!QCoreApplication::instance())
@@ -246,8 +237,10 @@ void ShutDownAudio()
             Qt::QueuedConnection);
     }
     if (!g_audioThread->wait(QDeadlineTimer(g_leftBehind ? 0 : kShutDownWaitMs))) {
+        // The multimedia library's exit code waits for the lock that the stuck thread holds: the
+        // process ends before that code runs.
         if (!g_leftBehind)
-            ::on_exit(endAtOnce, nullptr);
+            detail::EndAtOnceOnExit();
         g_leftBehind = true;
         return;
     }
@@ -257,6 +250,8 @@ void ShutDownAudio()
     g_audioThread = nullptr;
     g_leftBehind = false;
 }
+
+bool detail::AudioThreadLeftBehind() { return g_leftBehind && g_audioThread && !g_audioThread->isFinished(); }
 
 void SetSoundOutputObserver(std::function<void(QByteArrayView)> observer)
 {

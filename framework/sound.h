@@ -49,6 +49,11 @@ SoundPtr ReadSound(const std::string& path);
 // An audio thread stuck in the audio system is left behind rather than holding up the exit.
 void ShutDownAudio();
 
+namespace detail {
+// An audio thread that ShutDownAudio had to leave behind is still running.
+bool AudioThreadLeftBehind();
+}  // namespace detail
+
 // For tests: sees, on the audio thread, every run of samples that the audio output takes; an empty
 // function ends it, and once this returns the old one is no longer called.
 void SetSoundOutputObserver(std::function<void(QByteArrayView)> observer);

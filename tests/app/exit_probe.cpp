@@ -10,16 +10,13 @@
 #include "app/about_window.h"
 #include "app/credit_window.h"
 #include "app/menu_bar.h"
-#include "app/startup.h"
 #include "framework/fw.h"
+#include "tests/app/probe.h"
 
 int main()
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    fw::SetExecutablePathForTesting(VELMORA_BUNDLE_DIR "/bin/velmora");
-    if (!fw::RuntimeInit("velmora"))
+    if (!probe::StartAsMainDoes())
         return 2;
-    app::initialize();
     QTimer::singleShot(0, [] {
         app::AboutWindow();
         app::CreditWindow();
@@ -30,7 +27,5 @@ int main()
             QTimer::singleShot(100, [] { std::exit(3); });
         });
     });
-    app::Main();
-    app::finalize();
-    return fw::RuntimeExit();
+    return probe::RunAndEndAsMainDoes();
 }

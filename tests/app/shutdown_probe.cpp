@@ -17,8 +17,8 @@
 #include "app/about_window.h"
 #include "app/credit_window.h"
 #include "app/menu_bar.h"
-#include "app/startup.h"
 #include "framework/fw.h"
+#include "tests/app/probe.h"
 
 namespace {
 
@@ -35,11 +35,8 @@ void watchItem(const fw::MenuItemPtr& item, std::vector<QPointer<QObject>>& watc
 
 int main()
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    fw::SetExecutablePathForTesting(VELMORA_BUNDLE_DIR "/bin/velmora");
-    if (!fw::RuntimeInit("velmora"))
+    if (!probe::StartAsMainDoes())
         return 2;
-    app::initialize();
 
     std::weak_ptr<fw::MenuBar> bar;
     std::vector<QPointer<QObject>> watched;
@@ -68,9 +65,7 @@ int main()
                                 object->objectName().toStdString() + "\"");
     });
 
-    app::Main();
-    app::finalize();
-    const int code = fw::RuntimeExit();
+    const int code = probe::RunAndEndAsMainDoes();
 
     if (!deleted) {
         std::fprintf(stderr, "the application object was not deleted\n");

@@ -119,3 +119,22 @@ make_bundle() {
 }
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# open_credits_timed: open_credits from the open About window, and shown, the milliseconds from the
+# click to the window; fails when that is a second or more.
+open_credits_timed() {
+    local clicked
+    clicked=$(now_ms)
+    open_credits
+    shown=$(($(now_ms) - clicked))
+    [ "$shown" -lt 1000 ] || fail "the Credits window took $shown ms to show"
+}
+
+# quit_timed: quit_with_ctrl_q, and quit, the milliseconds it took; fails when that is 3 s or more.
+quit_timed() {
+    local asked
+    asked=$(now_ms)
+    quit_with_ctrl_q
+    quit=$(($(now_ms) - asked))
+    [ "$quit" -lt 3000 ] || fail "Ctrl+Q took $quit ms to end the program"
+}

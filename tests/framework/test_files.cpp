@@ -218,6 +218,29 @@ ReadOutcome ReadInChild(const std::function<bool()>& read)
     return outcome;
 }
 
+// A file, and whether reading it gives a sound or a picture.
+struct OddFile {
+    std::string path;
+    bool gives;
+};
+
+// Each file read in a child: the read ends within the second, gives what the case says, and a
+// refusal comes at once.
+void ExpectEachReadInChild(const std::vector<OddFile>& cases, const std::function<bool(const std::string&)>& read)
+{
+    for (const OddFile& c : cases) {
+        SCOPED_TRACE(c.path);
+        const ReadOutcome outcome = ReadInChild([&] { return read(c.path); });
+        EXPECT_TRUE(outcome.answered) << "the read did not end within a second";
+        if (!outcome.answered)
+            continue;
+        EXPECT_EQ(outcome.gave, c.gives);
+        if (!c.gives) {
+            EXPECT_LT(outcome.ms, 100.0);
+        }
+    }
+}
+
 // A WAV header whose data chunk fills a file of the given size; the rest stays a hole in the file.
 void WriteSparseWave(const std::string& path, uint32_t size)
 {
@@ -243,10 +266,7 @@ TEST_F(FilesTest, SoundsAreReadOnlyFromRegularFilesOfSaneSizeAndOthersGiveNothin
     WriteSparseWave(Path("over-the-bound.wav"), bound + 1);
     WriteSparseWave(Path("400MB.wav"), 400u * 1000 * 1000);
 
-    const struct {
-        std::string path;
-        bool sound;
-    } cases[] = {
+    const std::vector<OddFile> cases = {
         {Path("fifo"), false},
         {Path("zeros"), false},
         {"/dev/zero", false},
@@ -255,17 +275,7 @@ TEST_F(FilesTest, SoundsAreReadOnlyFromRegularFilesOfSaneSizeAndOthersGiveNothin
         {Path("400MB.wav"), false},
         {Path("at-the-bound.wav"), true},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.path);
-        const ReadOutcome outcome = ReadInChild([&] { return fw::FolderItem(c.path).OpenAsSound() != nullptr; });
-        EXPECT_TRUE(outcome.answered) << "the read did not end within a second";
-        if (!outcome.answered)
-            continue;
-        EXPECT_EQ(outcome.gave, c.sound);
-        if (!c.sound) {
-            EXPECT_LT(outcome.ms, 100.0);
-        }
-    }
+    ExpectEachReadInChild(cases, [](const std::string& path) { return fw::FolderItem(path).OpenAsSound() != nullptr; });
 }
 
 // The start of a JPEG file: the start-of-image marker and a JFIF header.
@@ -310,26 +320,13 @@ TEST_F(OddPictures, PicturesAreReadOnlyFromRegularFilesOfSaneSizeAndOthersGiveNo
     // Once in this process, so that the children find the decoders loaded.
     ASSERT_NE(Open("good.png"), nullptr);
 
-    const struct {
-        std::string path;
-        bool picture;
-    } cases[] = {
+    const std::vector<OddFile> cases = {
         {Path("fifo"), false},         {Path("zeros"), false},     {"/dev/zero", false},
         {Path("folder"), false},       {Path("1GB.png"), false},   {Path("1GB.jpg"), false},
         {Path("over-the-bound.png"), false}, {Path("cut-short.png"), false}, {Path("text.png"), false},
         {Path("bitmap.png"), false},   {Path("at-the-bound.png"), true},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.path);
-        const ReadOutcome outcome = ReadInChild([&] { return fw::FolderItem(c.path).OpenAsPicture() != nullptr; });
-        EXPECT_TRUE(outcome.answered) << "the read did not end within a second";
-        if (!outcome.answered)
-            continue;
-        EXPECT_EQ(outcome.gave, c.picture);
-        if (!c.picture) {
-            EXPECT_LT(outcome.ms, 100.0);
-        }
-    }
+    ExpectEachReadInChild(cases, [](const std::string& path) { return fw::FolderItem(path).OpenAsPicture() != nullptr; });
 }
 
 // Opening or reading the watched files leaves an inotify event.

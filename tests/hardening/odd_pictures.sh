@@ -71,10 +71,7 @@ close_credits_timed() {
 before=$(wc -l <"$bundle/stderr")
 # Opened and closed at once: the window shows promptly and answers a click.
 open_about
-clicked=$(now_ms)
-open_credits
-shown=$(($(now_ms) - clicked))
-[ "$shown" -lt 1000 ] || fail "the Credits window took $shown ms to show"
+open_credits_timed
 sleep 0.3
 close_credits_timed
 [ "$closed" -lt 1000 ] || fail "the Credits window took $closed ms to close"
@@ -88,10 +85,7 @@ close_credits_timed
 [ "$closed" -lt 1000 ] || fail "the Credits window took $closed ms to close"
 lines=$(($(wc -l <"$bundle/stderr") - before))
 
-asked=$(now_ms)
-quit_with_ctrl_q
-quit=$(($(now_ms) - asked))
-[ "$quit" -lt 3000 ] || fail "Ctrl+Q took $quit ms to end the program"
+quit_timed
 
 echo "--- stderr ---"
 cat "$bundle/stderr"

@@ -53,16 +53,10 @@ start_program "$bundle/bin/velmora"
 
 # Edit > About, then the About window's Credits button.
 open_about
-clicked=$(now_ms)
-open_credits
-shown=$(($(now_ms) - clicked))
-[ "$shown" -lt 1000 ] || fail "the Credits window took $shown ms to show"
+open_credits_timed
 sleep 0.5
 import -window root "$shots/sound-$odd-credits.png"
 close_credits
 
-asked=$(now_ms)
-quit_with_ctrl_q
-quit=$(($(now_ms) - asked))
-[ "$quit" -lt 3000 ] || fail "Ctrl+Q took $quit ms to end the program"
+quit_timed
 echo "PASS ($odd): Credits shown $shown ms after the click, the program ended $quit ms after Ctrl+Q"
