@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QScreen>
 #include <QStringList>
 #include <QTimer>
 #include <algorithm>
@@ -305,6 +306,18 @@ bool RuntimeInit(const char* programName)
     }
     g_previousHandler = qInstallMessageHandler(runMessageHandler);
     QApplication::setApplicationName(QString::fromStdString(g_programName));
+    // The widgets' style cannot paint on fewer colours (it crashes), so no window is shown on such a screen.
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen->depth() < 16) {
+            std::fprintf(stderr, "%s: the display \"%s\" shows %d bits of colour; the program needs at least 16\n",
+                         g_programName.c_str(), displayName().c_str(), screen->depth());
+            std::fflush(stderr);
+            g_runtimeStarted = false;
+            delete g_qapp;
+            g_qapp = nullptr;
+            return false;
+        }
+    }
     return true;
 }
 
@@ -318,9 +331,14 @@ void RuntimeRun()
 {
     static const bool guarded = (detail::EndAtOnceOnExit(), true);
     (void)guarded;
-    ++g_eventLoops;
+    // Counted down however the loop ends, an exception included: what follows it is the orderly way out.
+    struct Running {
+        Running() { ++g_eventLoops; }
+        ~Running() { --g_eventLoops; }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+    } running;
     g_exitCode = QApplication::exec();
-    --g_eventLoops;
 }
 
 void UnhandledException(const std::exception& e) { ReportException("the application", e); }

@@ -71,7 +71,8 @@ struct FileTypeRecord {
 std::vector<FileTypeRecord> RegisteredFileTypes();
 
 // --- runtime ---
-// Starts Qt with the program name only. Returns false, after saying so on stderr, when no display can be reached.
+// Starts Qt with the program name only. Returns false, after saying so on stderr, when no display can be
+// reached or a screen shows fewer than 16 bits of colour.
 bool RuntimeInit(const char* programName);
 // Runs the start-up routine inside the framework's initialisation.
 void RunFrameworkInitialization(const std::function<void()>& startup);

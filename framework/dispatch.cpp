@@ -1,5 +1,6 @@
 #include "framework/dispatch.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -27,6 +28,9 @@ struct DepthGuard {
     }
 };
 
+// Every line the program writes begins with its name.
+QByteArray programName() { return QCoreApplication::applicationName().toLocal8Bit(); }
+
 }  // namespace
 
 void ReportException(const std::string& where, const std::exception& e)
@@ -34,14 +38,14 @@ void ReportException(const std::string& where, const std::exception& e)
     ++g_reported;
     const auto* rt = dynamic_cast<const RuntimeException*>(&e);
     const char* kind = rt ? rt->ClassName() : "exception";
-    std::fprintf(stderr, "Velmora: unhandled %s in %s: %s\n", kind, where.c_str(), e.what());
+    std::fprintf(stderr, "%s: unhandled %s in %s: %s\n", programName().constData(), kind, where.c_str(), e.what());
     std::fflush(stderr);
 }
 
 void ReportUnknownException(const std::string& where)
 {
     ++g_reported;
-    std::fprintf(stderr, "Velmora: unhandled exception in %s\n", where.c_str());
+    std::fprintf(stderr, "%s: unhandled exception in %s\n", programName().constData(), where.c_str());
     std::fflush(stderr);
 }
 

@@ -5,6 +5,9 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -13,6 +16,7 @@
 #include <set>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "framework/exceptions.h"
 #include "framework/file_read.h"
@@ -34,6 +38,7 @@ public:
     {
         const std::lock_guard lock(stateMutex());
         s_thread = std::this_thread::get_id();
+        s_held.clear();
         s_previous = qInstallMessageHandler(holdBack);
     }
     ~QuietMessages()
@@ -41,9 +46,18 @@ public:
         const std::lock_guard lock(stateMutex());
         qInstallMessageHandler(s_previous);
         s_thread = {};
+        s_held.clear();
     }
     QuietMessages(const QuietMessages&) = delete;
     QuietMessages& operator=(const QuietMessages&) = delete;
+
+    // Whether a message held back so far starts with the text.
+    bool Heard(QLatin1String start) const
+    {
+        const std::lock_guard lock(stateMutex());
+        return std::any_of(s_held.begin(), s_held.end(),
+                           [start](const QString& text) { return text.startsWith(start, Qt::CaseInsensitive); });
+    }
 
 private:
     // One quiet stretch at a time, whatever the thread.
@@ -64,8 +78,10 @@ private:
         QtMessageHandler previous;
         {
             const std::lock_guard lock(stateMutex());
-            if (std::this_thread::get_id() == s_thread && type != QtFatalMsg)
+            if (std::this_thread::get_id() == s_thread && type != QtFatalMsg) {
+                s_held.push_back(text);
                 return;
+            }
             previous = s_previous;
         }
         // Never empty: Qt gives its default handler when none was installed.
@@ -74,6 +90,7 @@ private:
 
     static inline std::thread::id s_thread;
     static inline QtMessageHandler s_previous = nullptr;
+    static inline std::vector<QString> s_held;
     std::unique_lock<std::mutex> m_window;
 };
 
@@ -108,6 +125,12 @@ PicturePtr readPicture(const std::string& path, std::string& why)
         }
     }
     QImage image = reader.read();
+    // The JPEG decoder fills what it could not read with grey and only says so.
+    if (format == "jpeg" && (quiet.Heard(QLatin1String("Corrupt JPEG data")) ||
+                             quiet.Heard(QLatin1String("Premature end of JPEG")))) {
+        why = bytes->endsWith("\xFF\xD9") ? "damaged" : "cut short";
+        return nullptr;
+    }
     if (image.isNull()) {
         why = "cannot be decoded";
         return nullptr;
@@ -115,8 +138,8 @@ PicturePtr readPicture(const std::string& path, std::string& why)
     return std::make_shared<Picture>(std::move(image));
 }
 
-// One line per file and run, however often it is tried again.
-void reportOnce(const std::string& path, const std::string& why)
+// One line per file and run, however often it is tried again: what cannot be done with it, and why.
+void reportOnce(const char* what, const std::string& path, const std::string& why)
 {
     static std::mutex mutex;
     static std::set<std::string> reported;
@@ -126,8 +149,16 @@ void reportOnce(const std::string& path, const std::string& why)
             return;
     }
     const QByteArray name = QCoreApplication::applicationName().toLocal8Bit();
-    std::fprintf(stderr, "%s: cannot read the picture \"%s\": %s\n", name.constData(), path.c_str(), why.c_str());
+    std::fprintf(stderr, "%s: cannot %s \"%s\": %s\n", name.constData(), what, path.c_str(), why.c_str());
     std::fflush(stderr);
+}
+
+// Whether a failure comes from the file as it stands, and so comes again until the file changes. The
+// others (too many open files, no memory, an I/O error) may be gone by the next try.
+bool failsAsItStands(const std::string& why)
+{
+    return why == "not a regular file" || why.rfind("larger than ", 0) == 0 || why == "cut short" ||
+           why == "damaged" || why == "too large an image" || why == "not a PNG or JPEG picture";
 }
 
 // What a file was when it last failed to load. Decoding it again while it stays so would fail again
@@ -214,13 +245,20 @@ PicturePtr FolderItem::OpenAsPicture() const
     std::string why;
     PicturePtr picture = readPicture(m_path, why);
     if (!picture) {
-        reportOnce(m_path, why);
-        noteFailure(m_path, state);
+        reportOnce("read the picture", m_path, why);
+        noteFailure(m_path, failsAsItStands(why) ? state : std::nullopt);
     }
     return picture;
 }
 
-SoundPtr FolderItem::OpenAsSound() const { return ReadSound(m_path); }
+SoundPtr FolderItem::OpenAsSound() const
+{
+    std::string why;
+    SoundPtr sound = ReadSound(m_path, &why);
+    if (!sound)
+        reportOnce("use the tune", m_path, why);
+    return sound;
+}
 
 FolderItemPtr ExecutableFile()
 {
@@ -243,8 +281,17 @@ FolderItemPtr ApplicationBundleResources()
     if (!bundle)
         throw NilObjectException("the bundle folder cannot be found");
     FolderItemPtr resources = bundle->Child("Resources");
-    if (!resources || !resources->Directory())
+    if (!resources)
         return nullptr;
+    struct stat st {};
+    const int error = ::stat(resources->Path().c_str(), &st) == 0 ? 0 : errno;
+    if (error != 0 || !S_ISDIR(st.st_mode)) {
+        reportOnce("use the Resources folder", resources->Path(),
+                   error == ENOENT || error == ENOTDIR ? "no such folder"
+                   : error != 0                        ? std::strerror(error)
+                                                       : "not a folder");
+        return nullptr;
+    }
     return resources;
 }
 

@@ -211,14 +211,17 @@ void Sound::Play()
     QMetaObject::invokeMethod(player, [player, wave] { player->play(wave); }, Qt::QueuedConnection);
 }
 
-SoundPtr ReadSound(const std::string& path)
+SoundPtr ReadSound(const std::string& path, std::string* why)
 {
-    const std::optional<QByteArray> bytes = ReadSmallRegularFile(path, kMaxSoundFileBytes);
+    const std::optional<QByteArray> bytes = ReadSmallRegularFile(path, kMaxSoundFileBytes, why);
     if (!bytes)
         return nullptr;
     std::optional<Wave> wave = parseWave(*bytes);
-    if (!wave)
+    if (!wave) {
+        if (why)
+            *why = "not a WAV sound";
         return nullptr;
+    }
     return std::make_shared<Sound>(path, wave->format, std::move(wave->samples));
 }
 

@@ -42,8 +42,9 @@ private:
 
 using SoundPtr = std::shared_ptr<Sound>;
 
-// The 8- or 16-bit PCM sound of a regular RIFF/WAVE file of at most kMaxSoundFileBytes, or nothing.
-SoundPtr ReadSound(const std::string& path);
+// The 8- or 16-bit PCM sound of a regular RIFF/WAVE file of at most kMaxSoundFileBytes, or nothing,
+// with *why (if asked for) saying why in a few words.
+SoundPtr ReadSound(const std::string& path, std::string* why = nullptr);
 
 // Ends all playback and lets go of the audio system; the runtime calls it before Qt shuts down.
 // An audio thread stuck in the audio system is left behind rather than holding up the exit.

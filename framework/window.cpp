@@ -296,10 +296,13 @@ void Window::Show()
     m_frameWidget->show();
     m_frameWidget->raise();
     m_frameWidget->activateWindow();
-    // A canvas's Paint handler runs once when the canvas is first shown.
+    // A canvas's Paint handler runs once when the canvas is first shown, each as a handler of its own,
+    // as if from the event loop: one that raises ends only itself.
     for (Control* c : std::vector<Control*>(m_order))
-        if (auto* canvas = dynamic_cast<Canvas*>(c); canvas && canvas->Visible() && !canvas->Painted() && !m_closed)
+        if (auto* canvas = dynamic_cast<Canvas*>(c); canvas && canvas->Visible() && !canvas->Painted() && !m_closed) {
+            const detail::EventLoopBoundary boundary;
             canvas->RunPaint();
+        }
 }
 
 void Window::Close()

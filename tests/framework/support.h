@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,7 +20,7 @@ namespace fwtest {
 inline int ReportCount(const std::string& err)
 {
     int count = 0;
-    const std::string mark = "Velmora: unhandled";
+    const std::string mark = QCoreApplication::applicationName().toStdString() + ": unhandled";
     for (size_t pos = err.find(mark); pos != std::string::npos; pos = err.find(mark, pos + 1))
         ++count;
     return count;

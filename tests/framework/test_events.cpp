@@ -185,13 +185,13 @@ TEST_F(EventTest, ExceptionInNestedHandlerEndsTheOuterOneTooAndIsReportedOnce)
         {"option button clicked", [this] { R().Click(); }},
         {"push button pushed", [this] { Other().Push(); }},
         {"timer fired", [this] { Ticker().Fire(); }},
-        {"window opened, its canvas painted",
+        {"canvas refreshed",
          [fail] {
-             fwtest::OpenWindow(
-                 [fail](TestWindow& w) {
-                     w.Add<fw::Canvas>("Chart", 0, 0, 50, 50).InstallPaintHandler([fail](fw::Graphics&) { fail(); });
-                 },
-                 100, 100, "Opened.Opened");
+             auto window = fwtest::OpenWindow(
+                 [](TestWindow& w) { w.Add<fw::Canvas>("Chart", 0, 0, 50, 50); }, 100, 100, "Opened.Opened");
+             auto& chart = window->ControlByName<fw::Canvas>("Chart");
+             chart.InstallPaintHandler([fail](fw::Graphics&) { fail(); });
+             chart.Refresh(true);
          }},
     };
     for (const auto& n : nested) {

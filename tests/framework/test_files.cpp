@@ -15,6 +15,7 @@
 #include <signal.h>
 #include <string>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -290,6 +291,13 @@ protected:
         FilesTest::SetUp();
         ASSERT_TRUE(Sample().save(QString::fromStdString(Path("good.png")), "PNG"));
         png = ReadBytes("good.png");
+        // Large enough that half of it still holds whole rows for the decoder to show.
+        QImage photo(64, 48, QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x)
+                photo.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) % 256));
+        ASSERT_TRUE(photo.save(QString::fromStdString(Path("good.jpg")), "JPEG", 90));
+        jpeg = ReadBytes("good.jpg");
     }
 
     // The bytes, then a hole up to the given size.
@@ -299,7 +307,22 @@ protected:
         ASSERT_EQ(::truncate(Path(name).c_str(), size), 0);
     }
 
+    // The first half of the bytes.
+    static std::vector<uint8_t> Half(const std::vector<uint8_t>& bytes)
+    {
+        return std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2));
+    }
+
+    // Noise over a stretch in the middle; the end stays as it was.
+    static std::vector<uint8_t> Noisy(std::vector<uint8_t> bytes)
+    {
+        for (size_t i = bytes.size() / 2; i < bytes.size() / 2 + 64; ++i)
+            bytes[i] = static_cast<uint8_t>(i * 37);
+        return bytes;
+    }
+
     std::vector<uint8_t> png;
+    std::vector<uint8_t> jpeg;
 };
 
 TEST_F(OddPictures, PicturesAreReadOnlyFromRegularFilesOfSaneSizeAndOthersGiveNothingAtOnce)
@@ -315,16 +338,19 @@ TEST_F(OddPictures, PicturesAreReadOnlyFromRegularFilesOfSaneSizeAndOthersGiveNo
     WriteSparse("1GB.png", std::vector<uint8_t>(png.begin(), png.begin() + 33), off_t(1) << 30);
     WriteSparse("1GB.jpg", kJpegStart, off_t(1) << 30);
     WriteBytes("cut-short.png", std::vector<uint8_t>(png.begin(), png.end() - 20));
+    WriteBytes("cut-short.jpg", Half(jpeg));
     WriteBytes("text.png", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'});
     ASSERT_TRUE(Sample().save(QString::fromStdString(Path("bitmap.png")), "BMP"));
     // Once in this process, so that the children find the decoders loaded.
     ASSERT_NE(Open("good.png"), nullptr);
+    ASSERT_NE(Open("good.jpg"), nullptr);
 
     const std::vector<OddFile> cases = {
         {Path("fifo"), false},         {Path("zeros"), false},     {"/dev/zero", false},
         {Path("folder"), false},       {Path("1GB.png"), false},   {Path("1GB.jpg"), false},
-        {Path("over-the-bound.png"), false}, {Path("cut-short.png"), false}, {Path("text.png"), false},
-        {Path("bitmap.png"), false},   {Path("at-the-bound.png"), true},
+        {Path("over-the-bound.png"), false}, {Path("cut-short.png"), false}, {Path("cut-short.jpg"), false},
+        {Path("text.png"), false},     {Path("bitmap.png"), false}, {Path("at-the-bound.png"), true},
+        {Path("good.jpg"), true},
     };
     ExpectEachReadInChild(cases, [](const std::string& path) { return fw::FolderItem(path).OpenAsPicture() != nullptr; });
 }
@@ -385,33 +411,57 @@ TEST_F(OddPictures, ARefusedPictureIsNotOpenedWhenTriedAgain)
 
 TEST_F(OddPictures, APictureThatFailedIsReadAgainOnlyOnceTheFileHasChanged)
 {
-    const std::vector<uint8_t> half(png.begin(), png.begin() + png.size() / 2);
-    WriteBytes("cut-short.png", half);
     Watch watch;
     if (!watch.Ok())
         GTEST_SKIP() << "no inotify here";
-    ASSERT_TRUE(watch.Add(Path("cut-short.png")));
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(Open("cut-short.png"), nullptr);
-    EXPECT_GT(watch.Events(), 0) << "the first try did not read the file";
-    for (int i = 0; i < 100; ++i)
-        ASSERT_EQ(Open("cut-short.png"), nullptr);
-    EXPECT_EQ(watch.Events(), 0) << "the unchanged file was read again";
+    for (const auto& [name, whole] : {std::pair{"cut-short.png", png}, std::pair{"cut-short.jpg", jpeg}}) {
+        SCOPED_TRACE(name);
+        const std::vector<uint8_t> half = Half(whole);
+        WriteBytes(name, half);
+        ASSERT_TRUE(watch.Add(Path(name)));
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Open(name), nullptr);
+        EXPECT_GT(watch.Events(), 0) << "the first try did not read the file";
+        for (int i = 0; i < 100; ++i)
+            ASSERT_EQ(Open(name), nullptr);
+        EXPECT_EQ(watch.Events(), 0) << "the unchanged file was read again";
 
-    // Damaged otherwise, at the same size: read again, and failing again.
-    std::vector<uint8_t> other = half;
-    other[other.size() - 1] ^= 0xFF;
-    WriteBytes("cut-short.png", other);
-    watch.Events();
-    EXPECT_EQ(Open("cut-short.png"), nullptr);
-    EXPECT_GT(watch.Events(), 0) << "the changed file was not read";
+        // Damaged otherwise, at the same size: read again, and failing again.
+        std::vector<uint8_t> other = half;
+        other[other.size() - 1] ^= 0xFF;
+        WriteBytes(name, other);
+        watch.Events();
+        EXPECT_EQ(Open(name), nullptr);
+        EXPECT_GT(watch.Events(), 0) << "the changed file was not read";
 
-    // Put right in place: the next try loads it.
-    WriteBytes("cut-short.png", png);
-    const fw::PicturePtr picture = Open("cut-short.png");
-    testing::internal::GetCapturedStderr();
-    ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->Image().pixel(0, 0), Sample().pixel(0, 0));
+        // Put right in place: the next try loads it.
+        WriteBytes(name, whole);
+        const fw::PicturePtr picture = Open(name);
+        testing::internal::GetCapturedStderr();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->Image().size(), QImage(QString::fromStdString(Path(name))).size());
+    }
+}
+
+TEST_F(OddPictures, AFailureThatDoesNotComeFromTheFileIsTriedAgainAtOnce)
+{
+    // The first try finds no descriptor free, the second finds the limit as it was.
+    const ReadOutcome outcome = ReadInChild([this] {
+        rlimit limit{};
+        if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+            return false;
+        rlimit none = limit;
+        none.rlim_cur = 0;
+        if (::setrlimit(RLIMIT_NOFILE, &none) != 0)
+            return false;
+        const bool firstFailed = Open("good.png") == nullptr;
+        if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
+            return false;
+        const fw::PicturePtr second = Open("good.png");
+        return firstFailed && second && second->Image().pixel(0, 0) == Sample().pixel(0, 0);
+    });
+    EXPECT_TRUE(outcome.answered);
+    EXPECT_TRUE(outcome.gave) << "the picture did not load once descriptors were free again";
 }
 
 // The lines the program writes on stderr, one string each.
@@ -429,11 +479,14 @@ std::vector<std::string> Lines(const std::string& text)
 
 TEST_F(OddPictures, APictureThatFailsSaysSoOnceHoweverOftenItIsTriedAndTheDecodersSayNothing)
 {
-    WriteBytes("cut-short.png", std::vector<uint8_t>(png.begin(), png.begin() + png.size() / 2));
+    WriteBytes("cut-short.png", Half(png));
     std::vector<uint8_t> noisy = png;
     for (size_t i = 40; i < noisy.size() - 12; ++i)
         noisy[i] = static_cast<uint8_t>(i * 37);
     WriteBytes("noisy.png", noisy);
+    // The JPEG decoder shows these with grey where it could not read, and only warns.
+    WriteBytes("cut-short.jpg", Half(jpeg));
+    WriteBytes("noisy.jpg", Noisy(jpeg));
     WriteBytes("header.jpg", kJpegStart);
     WriteBytes("text.jpg", {'t', 'e', 'x', 't'});
     WriteSparse("over-the-bound.jpg", kJpegStart, fw::kMaxPictureFileBytes + 1);
@@ -447,6 +500,8 @@ TEST_F(OddPictures, APictureThatFailsSaysSoOnceHoweverOftenItIsTriedAndTheDecode
     } cases[] = {
         {"cut-short.png", "cut short"},
         {"noisy.png", "damaged"},
+        {"cut-short.jpg", "cut short"},
+        {"noisy.jpg", "damaged"},
         {"header.jpg", "cannot be decoded"},
         {"text.jpg", "not a PNG or JPEG picture"},
         {"over-the-bound.jpg", "larger than 16 MiB"},
@@ -463,9 +518,11 @@ TEST_F(OddPictures, APictureThatFailsSaysSoOnceHoweverOftenItIsTriedAndTheDecode
         EXPECT_EQ(lines[0], program + ": cannot read the picture \"" + Path(c.name) + "\": " + c.why);
     }
     // A picture that loads says nothing.
-    testing::internal::CaptureStderr();
-    EXPECT_NE(Open("good.png"), nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    for (const char* name : {"good.png", "good.jpg"}) {
+        testing::internal::CaptureStderr();
+        EXPECT_NE(Open(name), nullptr) << name;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << name;
+    }
 }
 
 // A PNG chunk with its checksum.
@@ -540,11 +597,17 @@ void hear(QtMsgType, const QMessageLogContext&, const QString& text)
 
 TEST_F(OddPictures, QtMessagesOfOtherThreadsGoOnWhileAPictureIsDecoded)
 {
-    WriteBytes("header.jpg", kJpegStart);
-    // The decoder complains about this one on the thread that reads it.
+    // The decoder complains about this one on the thread that reads it; it changes before each try,
+    // so each try decodes it.
+    int tries = 0;
+    auto decode = [&] {
+        std::vector<uint8_t> bytes = Half(jpeg);
+        bytes.resize(bytes.size() + static_cast<size_t>(++tries), 0);
+        WriteBytes("cut-short.jpg", bytes);
+        Open("cut-short.jpg");
+    };
     testing::internal::CaptureStderr();
-    Open("header.jpg");
-    testing::internal::GetCapturedStderr();
+    decode();
     g_heard.clear();
     const QtMessageHandler before = qInstallMessageHandler(hear);
 
@@ -570,10 +633,11 @@ TEST_F(OddPictures, QtMessagesOfOtherThreadsGoOnWhileAPictureIsDecoded)
                 break;
         }
         reading = true;
-        Open("header.jpg");
+        decode();
         reading = false;
     }
     other.join();
+    testing::internal::GetCapturedStderr();
 
     // The handler in place is the one installed before, and nothing else was left installed.
     EXPECT_EQ(qInstallMessageHandler(before), &hear);

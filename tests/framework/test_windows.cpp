@@ -175,8 +175,8 @@ TEST_F(WindowTest, CheckCastThrowsForTheWrongClass)
     EXPECT_EQ(fw::CheckCast<OtherWindow>(fw::WindowPtr()), nullptr);
 }
 
-// A window with a ticking timer and a canvas whose building, opening or first Paint raises at the
-// chosen step.
+// A window with a ticking timer and two canvases, whose building, opening or first Paint of the
+// first canvas raises at the chosen step.
 class FailingWindow : public fw::Window {
 public:
     static constexpr const char* kClassName = "FailingWindow.FailingWindow";
@@ -205,6 +205,13 @@ public:
         chart->SetWidth(50);
         chart->SetHeight(50);
         chart->InstallPaintHandler([](fw::Graphics&) { failIf("Paint"); });
+        auto* gauge = New<fw::Canvas>();
+        gauge->Constructor();
+        AddControl("Gauge", gauge);
+        gauge->SetLeft(60);
+        gauge->SetWidth(20);
+        gauge->SetHeight(20);
+        gauge->InstallPaintHandler([](fw::Graphics&) { ++gaugePaints; });
         failIf("CreateControls");
     }
     void Event_Open() override { failIf("Open"); }
@@ -212,6 +219,7 @@ public:
     static std::string failAt;
     static int ticks;
     static int destroyed;
+    static int gaugePaints;  // of the second canvas
     static std::weak_ptr<FailingWindow> last;  // the window built last
     static fw::Timer* made;                    // its timer, once made
 
@@ -225,12 +233,15 @@ private:
 std::string FailingWindow::failAt;
 int FailingWindow::ticks = 0;
 int FailingWindow::destroyed = 0;
+int FailingWindow::gaugePaints = 0;
 std::weak_ptr<FailingWindow> FailingWindow::last;
 fw::Timer* FailingWindow::made = nullptr;
 
 // Builds the window from inside a handler, whose exception the failure ends: the handler does not
 // return, and the failure is reported once.
-void ExpectTheOpenerEndsWithOneReport(const std::string& failure)
+// The window is made inside a handler, as a button's action makes one; the failure is reported once,
+// naming the handler it ends.
+void ExpectOneReportFromOpening(const std::string& failure, const std::string& handler, bool openerGoesOn)
 {
     testing::internal::CaptureStderr();
     bool returned = false;
@@ -239,9 +250,10 @@ void ExpectTheOpenerEndsWithOneReport(const std::string& failure)
         returned = true;
     });
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(returned);
+    EXPECT_EQ(returned, openerGoesOn);
     EXPECT_EQ(fwtest::ReportCount(err), 1) << err;
     EXPECT_NE(err.find(failure), std::string::npos) << err;
+    EXPECT_NE(err.find(" in " + handler + ": "), std::string::npos) << err;
 }
 
 TEST_F(WindowTest, AWindowWhoseBuildingFailsIsClosedAndTheNextUseMakesAFreshOne)
@@ -252,7 +264,7 @@ TEST_F(WindowTest, AWindowWhoseBuildingFailsIsClosedAndTheNextUseMakesAFreshOne)
         FailingWindow::ticks = 0;
         FailingWindow::destroyed = 0;
         FailingWindow::made = nullptr;
-        ExpectTheOpenerEndsWithOneReport(std::string("failed in ") + step);
+        ExpectOneReportFromOpening(std::string("failed in ") + step, "Opener_Action", false);
 
         EXPECT_EQ(fw::GetImplicitWindow(FailingWindow::kClassName), nullptr);
         EXPECT_TRUE(fw::OpenWindows().empty());
@@ -282,13 +294,16 @@ TEST_F(WindowTest, AWindowWhoseBuildingFailsIsClosedAndTheNextUseMakesAFreshOne)
     }
 }
 
-TEST_F(WindowTest, AWindowWhoseFirstPaintRaisesStaysOpen)
+TEST_F(WindowTest, AWindowWhoseFirstPaintRaisesStaysOpenAndItsOtherCanvasesPaint)
 {
     FailingWindow::failAt = "Paint";
     FailingWindow::ticks = 0;
     FailingWindow::destroyed = 0;
-    // The failure ends the handler that built the window, not the window.
-    ExpectTheOpenerEndsWithOneReport("failed in Paint");
+    FailingWindow::gaugePaints = 0;
+    // Each canvas's first Paint is a handler of its own: the failure ends that Paint, not the handler
+    // that built the window, nor the window, nor the next canvas's Paint.
+    ExpectOneReportFromOpening("failed in Paint", "Chart_Paint", true);
+    EXPECT_EQ(FailingWindow::gaugePaints, 1);
 
     fw::WindowPtr window = fw::GetImplicitWindow(FailingWindow::kClassName);
     ASSERT_NE(window, nullptr);
