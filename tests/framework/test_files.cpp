@@ -130,9 +130,16 @@ TEST_F(FilesTest, WaveSoundLoadsAndCorruptOnesGiveNothing)
     WriteBytes("notwave.wav", notWave);
     WriteBytes("hugechunk.wav", hugeChunk);
     WriteBytes("header.wav", std::vector<uint8_t>(full.begin(), full.begin() + 12));
+    // Each says why in one line of the program's own.
+    const std::string program = QCoreApplication::applicationName().toStdString();
     for (const char* name :
-         {"missing.wav", "empty.wav", "truncated.wav", "nodata.wav", "float.wav", "notwave.wav", "hugechunk.wav", "header.wav"})
+         {"missing.wav", "empty.wav", "truncated.wav", "nodata.wav", "float.wav", "notwave.wav", "hugechunk.wav", "header.wav"}) {
+        testing::internal::CaptureStderr();
         EXPECT_EQ(fw::FolderItem(Path(name)).OpenAsSound(), nullptr) << name;
+        const std::string why = std::string(name) == "missing.wav" ? "no such file" : "not a WAV sound";
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  program + ": cannot use the tune \"" + Path(name) + "\": " + why + "\n");
+    }
 }
 
 TEST_F(FilesTest, PlayReturnsAtOnceWithoutAnAudioDevice)
@@ -682,6 +689,26 @@ TEST_F(BundleTest, ResourcesFolderIsFoundWhenPresent)
     ASSERT_NE(picture, nullptr);
     EXPECT_NE(picture->OpenAsPicture(), nullptr);
     EXPECT_EQ(resources->Child("missing.png")->OpenAsPicture(), nullptr);
+}
+
+TEST_F(FilesTest, AResourcesFolderThatCannotBeUsedIsSaidOnce)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath("Missing/bin"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("File/bin"));
+    WriteBytes("File/Resources", {'x'});
+    const std::string program = QCoreApplication::applicationName().toStdString();
+    for (const auto& [bundle, why] : {std::pair{"Missing", "no such folder"}, std::pair{"File", "not a folder"}}) {
+        SCOPED_TRACE(bundle);
+        fw::SetExecutablePathForTesting(Path(std::string(bundle) + "/bin/velmora"));
+        testing::internal::CaptureStderr();
+        // Looked up afresh each time, and said the first time only.
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(fw::ApplicationBundleResources(), nullptr);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err, program + ": cannot use the Resources folder \"" + Path(std::string(bundle) + "/Resources") +
+                           "\": " + why + "\n");
+    }
+    fw::SetExecutablePathForTesting("");
 }
 
 TEST(ExecutableTest, OverrideIsUndoneByAnEmptyPath)

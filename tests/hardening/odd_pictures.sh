@@ -2,6 +2,8 @@
 # The real program in a virtual display with odd pictures in its bundle:
 #   start-huge       the picture shown at start (ohtail3.jpg) is a 1 GB file: the window shows within
 #                    3 seconds all the same;
+#   start-truncated  the picture shown at start is cut in half: it is not shown half grey, and one line
+#                    says so;
 #   frames-huge      the four propeller frames are 1 GB files: the Credits window opens within a
 #                    second and a click closes it within a second;
 #   frames-truncated the propeller frames are cut short: with the Credits window open for 3 seconds
@@ -9,7 +11,7 @@
 # Each ends with Ctrl+Q and exit code 0 within three seconds.
 # The 1 GB files begin as a JPEG does (the format goes by content, whatever the name) and the rest is
 # a hole in the file, which a decoder would scan for its next marker.
-# Usage: odd_pictures.sh <velmora executable> <folder for screenshots> <start-huge|frames-huge|frames-truncated>
+# Usage: odd_pictures.sh <velmora executable> <folder for screenshots> <start-huge|start-truncated|frames-huge|frames-truncated>
 set -u
 exe="$1"
 shots="$2"
@@ -28,6 +30,10 @@ huge() {  # huge <file>: a JPEG start (SOI, JFIF header), then a hole up to 1 GB
 }
 case "$odd" in
 start-huge) huge "$bundle/Resources/ohtail3.jpg" ;;
+start-truncated)
+    start="$bundle/Resources/ohtail3.jpg"
+    head -c $(($(stat -c %s "$start") / 2)) "$(dirname "$exe")/../Resources/ohtail3.jpg" >"$start"
+    ;;
 frames-huge) for f in $frames; do huge "$bundle/Resources/$f"; done ;;
 frames-truncated)
     for f in $frames; do
@@ -92,5 +98,10 @@ cat "$bundle/stderr"
 echo "--------------"
 grep -q "libpng" "$bundle/stderr" && fail "the PNG decoder's messages reached stderr"
 [ "$lines" -le 6 ] || fail "$lines lines on stderr while the Credits window was open"
+if [ "$odd" = start-truncated ]; then
+    [ "$(grep -c '^velmora: ' "$bundle/stderr")" -eq 1 ] &&
+        grep -qxF "velmora: cannot read the picture \"$start\": cut short" "$bundle/stderr" ||
+        fail "not the one line about the start picture"
+fi
 echo "PASS ($odd): window in $window ms; Credits shown in $shown ms, closed in $first ms and $closed ms;" \
     "$lines lines on stderr while Credits was open; ended $quit ms after Ctrl+Q"

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The real program in a virtual display with an odd closing tune: a FIFO, a link to /dev/zero, a WAV of
-# 400 MB, or a sound server that takes the connection and never answers. About and Credits open through
-# the menu, the Credits window shows within a second of the click, and Ctrl+Q ends the program with
-# exit code 0 within three seconds.
-# Usage: odd_sound.sh <velmora executable> <folder for screenshots> <fifo|zeros|huge|silent-server>
+# 400 MB, noise, or a sound server that takes the connection and never answers. About and Credits open
+# through the menu, the Credits window shows within a second of the click, and Ctrl+Q ends the program
+# with exit code 0 within three seconds. A tune that cannot be used is said in one line.
+# Usage: odd_sound.sh <velmora executable> <folder for screenshots> <fifo|zeros|huge|noise|silent-server>
 # Exits 77 (skipped) for the silent server on a machine without python3, which plays the server.
 set -u
 exe="$1"
@@ -24,12 +24,23 @@ make_bundle "$exe" real
 tune="$bundle/Resources/finale"
 rm -f "$tune"
 case "$odd" in
-fifo) mkfifo "$tune" ;;
-zeros) ln -s /dev/zero "$tune" ;;
+fifo)
+    mkfifo "$tune"
+    why="not a regular file"
+    ;;
+zeros)
+    ln -s /dev/zero "$tune"
+    why="not a regular file"
+    ;;
 huge)
     # A 16-bit mono 22050 Hz header whose data fills 400 000 000 bytes, the rest a hole in the file.
     printf 'RIFF\xf8\x83\xd7\x17WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00\x22\x56\x00\x00\x44\xac\x00\x00\x02\x00\x10\x00data\xd4\x83\xd7\x17' >"$tune"
     truncate -s 400000000 "$tune"
+    why="larger than 8 MiB"
+    ;;
+noise)
+    head -c 20000 /dev/urandom >"$tune"
+    why="not a WAV sound"
     ;;
 silent-server)
     cp "$(dirname "$exe")/../Resources/finale" "$tune"
@@ -49,7 +60,7 @@ time.sleep(300)' "$bundle/silent" &
 *) fail "unknown tune" ;;
 esac
 
-start_program "$bundle/bin/velmora"
+start_program "$bundle/bin/velmora" 2>"$bundle/stderr"
 
 # Edit > About, then the About window's Credits button.
 open_about
@@ -59,4 +70,11 @@ import -window root "$shots/sound-$odd-credits.png"
 close_credits
 
 quit_timed
+said=$(grep -c "^velmora: cannot use the tune" "$bundle/stderr")
+if [ -n "${why:-}" ]; then
+    [ "$said" -eq 1 ] && grep -qxF "velmora: cannot use the tune \"$tune\": $why" "$bundle/stderr" ||
+        fail "not the one line about the tune: $(cat "$bundle/stderr")"
+else
+    [ "$said" -eq 0 ] || fail "a good tune was said to be unusable: $(cat "$bundle/stderr")"
+fi
 echo "PASS ($odd): Credits shown $shown ms after the click, the program ended $quit ms after Ctrl+Q"
