@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The real program in hostile surroundings: the display lost after the Edit menu was opened (the X
-# server killed, or the window killed from outside with About and Credits open), standard error
-# closed or a pipe whose reader has gone, the window system's plug-in unable to load. None of them
-# crashes or hangs it, and what it says is one line of its own.
-# Usage: hostile.sh <velmora executable> <display-killed|window-killed|stderr-closed|stderr-dead-pipe|plugin-fails>
+# server killed, or the window killed from outside with About and Credits open), a display of 8-bit
+# colour, standard input, output or error closed, standard error a pipe whose reader has gone, the
+# window system's plug-in unable to load. None of them crashes or hangs it, and what it says is one
+# line of its own.
+# Usage: hostile.sh <velmora executable>
+#        <display-killed|window-killed|depth-8|stdin-closed|stdout-closed|stderr-closed|stderr-dead-pipe|plugin-fails>
 set -u
 exe="$1"
 case_="$2"
@@ -46,18 +48,38 @@ open_edit_menu_and_close_it() {
     sleep 0.3
 }
 
-case "$case_" in
-display-killed)
-    # An X server of its own, since this one is killed.
+# own_display <depth>: an X server of the case's own, with one screen of that many bits of colour.
+own_display() {
     n=150
     while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 1280x1024x24 -noreset -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 "1280x1024x$1" -noreset -nolisten tcp >/dev/null 2>&1 &
     server=$!
     export DISPLAY=":$n"
     for _ in $(seq 1 100); do
         xdpyinfo >/dev/null 2>&1 && break
         sleep 0.05
     done
+}
+
+# closed_descriptor <n>: started with descriptor n closed, the program finds it open on /dev/null
+# (so that the display connection cannot take its place), shows its window and quits on Ctrl+Q.
+closed_descriptor() {
+    case "$1" in
+    0) env -u XDG_RUNTIME_DIR "$exe" <&- 2>"$err" & ;;
+    1) env -u XDG_RUNTIME_DIR "$exe" >&- 2>"$err" & ;;
+    2) env -u XDG_RUNTIME_DIR "$exe" 2>&- & ;;
+    esac
+    pid=$!
+    find_main_window
+    got=$(readlink "/proc/$pid/fd/$1")
+    [ "$got" = /dev/null ] || fail "descriptor $1 is $got"
+    quit_with_ctrl_q
+}
+
+case "$case_" in
+display-killed)
+    # An X server of its own, since this one is killed.
+    own_display 24
     "$exe" 2>"$err" &
     pid=$!
     find_main_window
@@ -82,13 +104,20 @@ window-killed)
     [ "$code" -eq 1 ] || fail "exit $code; stderr: $(cat "$err")"
     [ "$(grep -c '^velmora: lost the connection to the display' "$err")" -eq 1 ] || fail "stderr: $(cat "$err")"
     ;;
-stderr-closed)
-    # With descriptor 2 closed, the display connection must not take its place.
-    env -u XDG_RUNTIME_DIR "$exe" 2>&- &
-    pid=$!
-    find_main_window
-    quit_with_ctrl_q
+depth-8)
+    # The widgets' style cannot paint on 8-bit colour.
+    own_display 8
+    timeout 20 "$exe" 2>"$err"
+    code=$?
+    expect_no_crash_report
+    [ "$code" -eq 1 ] || fail "exit $code; stderr: $(cat "$err")"
+    [ "$(grep -c . "$err")" -eq 1 ] || fail "not one line on stderr: $(cat "$err")"
+    grep -qx "velmora: the display \"$DISPLAY\" shows 8 bits of colour; the program needs at least 16" "$err" ||
+        fail "stderr: $(cat "$err")"
     ;;
+stdin-closed) closed_descriptor 0 ;;
+stdout-closed) closed_descriptor 1 ;;
+stderr-closed) closed_descriptor 2 ;;
 stderr-dead-pipe)
     # Standard error is a pipe whose reader has gone before the program starts: its warnings at start
     # (no runtime folder) and at the first Credits (no sound server) go nowhere.
