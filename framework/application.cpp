@@ -193,8 +193,6 @@ void runMessageHandler(QtMsgType type, const QMessageLogContext& context, const 
                          displayName().c_str());
             std::fflush(stderr);
         }
-        // The library exits next: this runs before anything that was registered earlier.
-        detail::EndAtOnceOnExit();
         return;
     }
     g_previousHandler(type, context, text);
