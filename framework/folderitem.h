@@ -24,7 +24,8 @@ public:
     // PNG or JPEG by content from a regular file of at most kMaxPictureFileBytes; nothing otherwise,
     // with one line on stderr the first time a file fails.
     PicturePtr OpenAsPicture() const;
-    SoundPtr OpenAsSound() const;      // WAV; nothing when unreadable
+    // WAV; nothing when unreadable, with one line on stderr the first time a file fails.
+    SoundPtr OpenAsSound() const;
 
 private:
     std::string m_path;
@@ -33,7 +34,8 @@ private:
 // The running program's executable file.
 FolderItemPtr ExecutableFile();
 
-// The folder "Resources" in the parent of the executable's folder, or nothing when it is not there.
+// The folder "Resources" in the parent of the executable's folder, or nothing when it is not there
+// (said in one line on stderr the first time).
 FolderItemPtr ApplicationBundleResources();
 
 // Tests run from their own folder; this makes the lookups start from the given executable path instead.
