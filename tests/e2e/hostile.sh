@@ -41,6 +41,15 @@ expect_no_crash_report() {
     fi
 }
 
+# expect_exit_1_and_the_line <pattern>: the program ended with exit code 1, and all it said is one
+# line that matches.
+expect_exit_1_and_the_line() {
+    expect_no_crash_report
+    [ "$code" -eq 1 ] || fail "exit $code; stderr: $(cat "$err")"
+    [ "$(grep -c . "$err")" -eq 1 ] || fail "not one line on stderr: $(cat "$err")"
+    grep -q "$1" "$err" || fail "stderr: $(cat "$err")"
+}
+
 open_edit_menu_and_close_it() {
     xdotool mousemove $((left + 57)) $((wy + 9)) click 1
     sleep 0.5
@@ -86,10 +95,7 @@ display-killed)
     open_edit_menu_and_close_it
     kill "$server"
     wait_end 100
-    expect_no_crash_report
-    [ "$code" -eq 1 ] || fail "exit $code; stderr: $(cat "$err")"
-    [ "$(grep -c . "$err")" -eq 1 ] || fail "not one line on stderr: $(cat "$err")"
-    grep -qx "velmora: lost the connection to the display \"$DISPLAY\"" "$err" || fail "stderr: $(cat "$err")"
+    expect_exit_1_and_the_line "^velmora: lost the connection to the display \"$DISPLAY\"\$"
     ;;
 window-killed)
     "$exe" 2>"$err" &
@@ -109,11 +115,7 @@ depth-8)
     own_display 8
     timeout 20 "$exe" 2>"$err"
     code=$?
-    expect_no_crash_report
-    [ "$code" -eq 1 ] || fail "exit $code; stderr: $(cat "$err")"
-    [ "$(grep -c . "$err")" -eq 1 ] || fail "not one line on stderr: $(cat "$err")"
-    grep -qx "velmora: the display \"$DISPLAY\" shows 8 bits of colour; the program needs at least 16" "$err" ||
-        fail "stderr: $(cat "$err")"
+    expect_exit_1_and_the_line "^velmora: the display \"$DISPLAY\" shows 8 bits of colour; the program needs at least 16\$"
     ;;
 stdin-closed) closed_descriptor 0 ;;
 stdout-closed) closed_descriptor 1 ;;
@@ -142,11 +144,7 @@ plugin-fails)
     : >"$work/lib/libQt6XcbQpa.so.6"
     LD_LIBRARY_PATH="$work/lib" timeout 20 "$exe" 2>"$err"
     code=$?
-    expect_no_crash_report
-    [ "$code" -eq 1 ] || fail "exit $code; stderr: $(cat "$err")"
-    [ "$(grep -c . "$err")" -eq 1 ] || fail "not one line on stderr: $(cat "$err")"
-    grep -q '^velmora: cannot start the window system: .*Could not load the Qt platform plugin "xcb"' "$err" ||
-        fail "stderr: $(cat "$err")"
+    expect_exit_1_and_the_line '^velmora: cannot start the window system: .*Could not load the Qt platform plugin "xcb"'
     ;;
 *) fail "unknown case" ;;
 esac
