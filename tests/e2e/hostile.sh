@@ -57,13 +57,17 @@ open_edit_menu_and_close_it() {
     sleep 0.3
 }
 
-# own_display <depth>: an X server of the case's own, with one screen of that many bits of colour.
+# own_display <depth>: an X server of the case's own, with one screen of that many bits of colour. The
+# server picks a free display number itself, so that cases run side by side never share one.
 own_display() {
-    n=150
-    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 "1280x1024x$1" -noreset -nolisten tcp >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "1280x1024x$1" -noreset -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
     server=$!
-    export DISPLAY=":$n"
+    for _ in $(seq 1 100); do
+        grep -q . "$work/display" && break
+        sleep 0.05
+    done
+    grep -q . "$work/display" || fail "no X server of its own"
+    export DISPLAY=":$(head -n 1 "$work/display")"
     for _ in $(seq 1 100); do
         xdpyinfo >/dev/null 2>&1 && break
         sleep 0.05
