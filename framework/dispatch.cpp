@@ -28,9 +28,6 @@ struct DepthGuard {
     }
 };
 
-// Every line the program writes begins with its name.
-QByteArray programName() { return QCoreApplication::applicationName().toLocal8Bit(); }
-
 }  // namespace
 
 void ReportException(const std::string& where, const std::exception& e)
@@ -38,14 +35,14 @@ void ReportException(const std::string& where, const std::exception& e)
     ++g_reported;
     const auto* rt = dynamic_cast<const RuntimeException*>(&e);
     const char* kind = rt ? rt->ClassName() : "exception";
-    std::fprintf(stderr, "%s: unhandled %s in %s: %s\n", programName().constData(), kind, where.c_str(), e.what());
+    std::fprintf(stderr, "%s: unhandled %s in %s: %s\n", detail::ProgramName().constData(), kind, where.c_str(), e.what());
     std::fflush(stderr);
 }
 
 void ReportUnknownException(const std::string& where)
 {
     ++g_reported;
-    std::fprintf(stderr, "%s: unhandled exception in %s\n", programName().constData(), where.c_str());
+    std::fprintf(stderr, "%s: unhandled exception in %s\n", detail::ProgramName().constData(), where.c_str());
     std::fflush(stderr);
 }
 
@@ -82,6 +79,8 @@ int DispatchDepth() { return g_depth; }
 int ReportedExceptionCount() { return g_reported; }
 
 namespace detail {
+
+QByteArray ProgramName() { return QCoreApplication::applicationName().toLocal8Bit(); }
 
 #if defined(__x86_64__) || defined(__i386__)
 __attribute__((target("avx"))) static void zeroUpper() { _mm256_zeroupper(); }

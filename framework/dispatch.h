@@ -2,6 +2,7 @@
 // Every call into a handler of the program goes through Dispatch: an exception that leaves the
 // outermost handler is reported once on stderr and ends that handler; nothing crosses Qt.
 
+#include <QByteArray>
 #include <functional>
 #include <string>
 
@@ -23,6 +24,9 @@ void ReportException(const std::string& where, const std::exception& e);
 void ReportUnknownException(const std::string& where);
 
 namespace detail {
+// What every line the program writes on stderr begins with: its name.
+QByteArray ProgramName();
+
 // Qt's drawing code can leave the upper halves of the AVX registers dirty; until they are cleared
 // every SSE instruction pays a transition penalty, which makes the method's pow-heavy loops about
 // ten times slower. Called before each handler and after each yield.

@@ -27,39 +27,42 @@ std::string errorText(int error)
     return std::strerror(error);
 }
 
-std::optional<QByteArray> refuse(std::string* why, std::string reason)
-{
-    if (why)
-        *why = std::move(reason);
-    return std::nullopt;
-}
-
 }  // namespace
 
-std::optional<QByteArray> ReadSmallRegularFile(const std::string& path, qint64 maxBytes, std::string* why)
+std::optional<QByteArray> ReadSmallRegularFile(const std::string& path, qint64 maxBytes, std::string* why,
+                                               bool* passing)
 {
+    // Says why the file gives nothing, and whether the cause is the system's rather than the file's.
+    auto refuse = [why, passing](std::string reason, bool systems = false) -> std::optional<QByteArray> {
+        if (why)
+            *why = std::move(reason);
+        if (passing)
+            *passing = systems;
+        return std::nullopt;
+    };
+    auto failed = [&refuse](int error) { return refuse(errorText(error), true); };
     struct stat st {};
     // Looked at before opening too, so that no device is ever opened and a large file costs a stat.
     if (::stat(path.c_str(), &st) != 0)
-        return refuse(why, errorText(errno));
+        return failed(errno);
     if (!S_ISREG(st.st_mode))
-        return refuse(why, "not a regular file");
+        return refuse("not a regular file");
     if (st.st_size > maxBytes)
-        return refuse(why, "larger than " + sizeText(maxBytes));
+        return refuse("larger than " + sizeText(maxBytes));
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
-        return refuse(why, errorText(errno));
+        return failed(errno);
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
     // The name may have been given to something else since the first look.
     if (::fstat(fd, &st) != 0)
-        return refuse(why, errorText(errno));
+        return failed(errno);
     if (!S_ISREG(st.st_mode))
-        return refuse(why, "not a regular file");
+        return refuse("not a regular file");
     if (st.st_size > maxBytes)
-        return refuse(why, "larger than " + sizeText(maxBytes));
+        return refuse("larger than " + sizeText(maxBytes));
 
     QByteArray data;
     data.reserve(static_cast<qsizetype>(st.st_size) + 1);
@@ -71,12 +74,12 @@ std::optional<QByteArray> ReadSmallRegularFile(const std::string& path, qint64 m
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return refuse(why, errorText(errno));
+            return failed(errno);
         if (got == 0)
             return data;
         data.append(chunk, static_cast<qsizetype>(got));
     }
-    return refuse(why, "larger than " + sizeText(maxBytes));
+    return refuse("larger than " + sizeText(maxBytes));
 }
 
 }  // namespace fw

@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QImageReader>
 #include <algorithm>
 #include <cerrno>
@@ -18,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "framework/dispatch.h"
 #include "framework/exceptions.h"
 #include "framework/file_read.h"
 #include "framework/png_check.h"
@@ -102,9 +102,14 @@ qint64 maxImageBytes()
     return (limit > 0 ? 2 * qint64(limit) : 1024) * kMiB;
 }
 
-PicturePtr readPicture(const std::string& path, std::string& why)
+// Nothing when the picture cannot be had, with why, and whether that comes from the file as it stands
+// (and so comes again until the file changes) rather than from a cause that may be gone by the next
+// try (no descriptor free, no memory, an I/O error).
+PicturePtr readPicture(const std::string& path, std::string& why, bool& ofTheFile)
 {
-    std::optional<QByteArray> bytes = ReadSmallRegularFile(path, kMaxPictureFileBytes, &why);
+    bool passing = false;
+    std::optional<QByteArray> bytes = ReadSmallRegularFile(path, kMaxPictureFileBytes, &why, &passing);
+    ofTheFile = !passing;
     if (!bytes)
         return nullptr;
     QBuffer buffer(&*bytes);
@@ -121,6 +126,7 @@ PicturePtr readPicture(const std::string& path, std::string& why)
     if (format == "png") {
         if (const char* fault = PngFault(*bytes, maxImageBytes())) {
             why = fault;
+            ofTheFile = fault != kPngNoMemory;
             return nullptr;
         }
     }
@@ -133,6 +139,7 @@ PicturePtr readPicture(const std::string& path, std::string& why)
     }
     if (image.isNull()) {
         why = "cannot be decoded";
+        ofTheFile = false;
         return nullptr;
     }
     return std::make_shared<Picture>(std::move(image));
@@ -148,17 +155,9 @@ void reportOnce(const char* what, const std::string& path, const std::string& wh
         if (!reported.insert(path).second)
             return;
     }
-    const QByteArray name = QCoreApplication::applicationName().toLocal8Bit();
-    std::fprintf(stderr, "%s: cannot %s \"%s\": %s\n", name.constData(), what, path.c_str(), why.c_str());
+    std::fprintf(stderr, "%s: cannot %s \"%s\": %s\n", detail::ProgramName().constData(), what, path.c_str(),
+                 why.c_str());
     std::fflush(stderr);
-}
-
-// Whether a failure comes from the file as it stands, and so comes again until the file changes. The
-// others (too many open files, no memory, an I/O error) may be gone by the next try.
-bool failsAsItStands(const std::string& why)
-{
-    return why == "not a regular file" || why.rfind("larger than ", 0) == 0 || why == "cut short" ||
-           why == "damaged" || why == "too large an image" || why == "not a PNG or JPEG picture";
 }
 
 // What a file was when it last failed to load. Decoding it again while it stays so would fail again
@@ -243,10 +242,11 @@ PicturePtr FolderItem::OpenAsPicture() const
     if (failedAsItIs(m_path, state))
         return nullptr;
     std::string why;
-    PicturePtr picture = readPicture(m_path, why);
+    bool ofTheFile = false;
+    PicturePtr picture = readPicture(m_path, why, ofTheFile);
     if (!picture) {
         reportOnce("read the picture", m_path, why);
-        noteFailure(m_path, failsAsItStands(why) ? state : std::nullopt);
+        noteFailure(m_path, ofTheFile ? state : std::nullopt);
     }
     return picture;
 }

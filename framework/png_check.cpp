@@ -17,7 +17,6 @@ namespace {
 constexpr const char* kDamaged = "damaged";
 constexpr const char* kCutShort = "cut short";
 constexpr const char* kTooLarge = "too large an image";
-constexpr const char* kNoMemory = "not enough memory to look into it";
 
 // Everything the run changes lives here, outside the frame that the error jumps back to.
 struct DryRun {
@@ -78,7 +77,7 @@ void decode(png_structp png, png_infop info, png_infop endInfo, qint64 maxImageB
     png_read_update_info(png, info);
     run.row = static_cast<png_bytep>(png_malloc_warn(png, png_get_rowbytes(png, info)));
     if (!run.row) {
-        run.fault = kNoMemory;
+        run.fault = kPngNoMemory;
         return;
     }
     for (int pass = 0; pass < passes; ++pass) {
@@ -97,7 +96,7 @@ const char* PngFault(const QByteArray& bytes, qint64 maxImageBytes)
                0, false, nullptr, nullptr};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &run, dryRunError, dryRunWarning);
     if (!png)
-        return kNoMemory;
+        return kPngNoMemory;
     png_infop info = png_create_info_struct(png);
     png_infop endInfo = info ? png_create_info_struct(png) : nullptr;
     if (info && endInfo) {
@@ -105,7 +104,7 @@ const char* PngFault(const QByteArray& bytes, qint64 maxImageBytes)
         png_set_read_fn(png, &run, dryRunRead);
         decode(png, info, endInfo, maxImageBytes, run);
     } else {
-        run.fault = kNoMemory;
+        run.fault = kPngNoMemory;
     }
     png_free(png, run.row);
     png_destroy_read_struct(&png, &info, &endInfo);

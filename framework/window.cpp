@@ -127,14 +127,10 @@ void Window::Constructor()
     try {
         build();
     } catch (...) {
-        // A window that fails before it has opened is not left half alive: off the list, timers
-        // stopped, gone.
+        // A window that fails to build is not left half alive: off the list, timers stopped, gone.
         Close();
         throw;
     }
-    // Once open, a failure while showing it ends the running handler, not the window.
-    if (m_visible && !m_closed)
-        Show();
 }
 
 void Window::build()
@@ -153,6 +149,8 @@ void Window::build()
         return;
     Dispatch(m_className + ".Event_Open", [this] { Event_Open(); });
     m_opened = true;
+    if (m_visible && !m_closed)
+        Show();
 }
 
 void Window::applySize()

@@ -33,8 +33,8 @@ public:
     const std::string& ClassFullName() const { return m_className; }
 
     // Builds and opens the window: Layout, CreateControls, AddMenuHandlers, the controls' Open
-    // events, the window's Open event; then shows it when Visible. A failure before it has opened
-    // closes it; one while it is shown (a first Paint) leaves it open.
+    // events, the window's Open event; then shows it when Visible. A failure while it is built closes
+    // it; a canvas's first Paint is a handler of its own, whose failure ends only that Paint.
     void Constructor();
 
     // Hooks and events of the window, for subclasses.

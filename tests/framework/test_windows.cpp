@@ -237,8 +237,6 @@ int FailingWindow::gaugePaints = 0;
 std::weak_ptr<FailingWindow> FailingWindow::last;
 fw::Timer* FailingWindow::made = nullptr;
 
-// Builds the window from inside a handler, whose exception the failure ends: the handler does not
-// return, and the failure is reported once.
 // The window is made inside a handler, as a button's action makes one; the failure is reported once,
 // naming the handler it ends.
 void ExpectOneReportFromOpening(const std::string& failure, const std::string& handler, bool openerGoesOn)
