@@ -49,11 +49,13 @@ void dryRunRead(png_structp png, png_bytep out, size_t length)
     run.at += length;
 }
 
-void dryRunError(png_structp png, png_const_charp)
+void dryRunError(png_structp png, png_const_charp message)
 {
     DryRun& run = *static_cast<DryRun*>(png_get_error_ptr(png));
+    // An allocation that failed; the limits libpng sets on what a file may ask for are the file's.
+    const bool noMemory = message && (strcasestr(message, "out of memory") || strcasestr(message, "insufficient memory"));
     if (!run.fault)
-        run.fault = kDamaged;
+        run.fault = noMemory ? kPngNoMemory : kDamaged;
     png_longjmp(png, 1);
 }
 

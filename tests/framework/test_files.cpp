@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <malloc.h>
 #include <functional>
 #include <mutex>
 #include <poll.h>
@@ -27,6 +28,7 @@
 #include "framework/picture.h"
 #include "framework/sound.h"
 #include "tests/framework/support.h"
+#include "tests/support/fresh_process.h"
 #include "tests/framework/wave_file.h"
 
 namespace {
@@ -450,25 +452,71 @@ TEST_F(OddPictures, APictureThatFailedIsReadAgainOnlyOnceTheFileHasChanged)
     }
 }
 
+// The bytes of address space the process holds now.
+rlim_t AddressSpaceInUse()
+{
+    std::ifstream statm("/proc/self/statm");
+    rlim_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+}
+
 TEST_F(OddPictures, AFailureThatDoesNotComeFromTheFileIsTriedAgainAtOnce)
 {
-    // The first try finds no descriptor free, the second finds the limit as it was.
-    const ReadOutcome outcome = ReadInChild([this] {
-        rlimit limit{};
-        if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
-            return false;
-        rlimit none = limit;
-        none.rlim_cur = 0;
-        if (::setrlimit(RLIMIT_NOFILE, &none) != 0)
-            return false;
-        const bool firstFailed = Open("good.png") == nullptr;
-        if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
-            return false;
-        const fw::PicturePtr second = Open("good.png");
-        return firstFailed && second && second->Image().pixel(0, 0) == Sample().pixel(0, 0);
-    });
-    EXPECT_TRUE(outcome.answered);
-    EXPECT_TRUE(outcome.gave) << "the picture did not load once descriptors were free again";
+    // One row of a million 16-bit RGBA pixels: looking into it takes a row of 8 MB at once.
+    QImage wide(1000000, 1, QImage::Format_RGBA64);
+    wide.fill(Qt::red);
+    ASSERT_TRUE(wide.save(QString::fromStdString(Path("wide.png")), "PNG"));
+    const struct {
+        const char* file;
+        int resource;
+        std::function<rlim_t()> limit;
+        const char* why;
+    } cases[] = {
+        {"good.png", RLIMIT_NOFILE, [] { return rlim_t(0); }, "Too many open files"},
+        {"wide.png", RLIMIT_AS,
+         [] {
+             // Large blocks from fresh mappings, not from what earlier tests left free in the heap.
+             ::mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+             return AddressSpaceInUse() + 4 * 1024 * 1024;
+         },
+         "not enough memory to look into it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+#if defined(__SANITIZE_ADDRESS__)
+        if (c.resource == RLIMIT_AS)
+            continue;  // the address sanitizer holds far more address space than it uses
+#endif
+        // The first try runs short of the resource, the second finds the limit as it was; in a process
+        // of its own, whose heap holds nothing that earlier tests left free.
+        inFreshProcess([&] {
+            rlimit limit{};
+            ASSERT_EQ(::getrlimit(c.resource, &limit), 0);
+            rlimit lowered = limit;
+            lowered.rlim_cur = c.limit();
+            testing::internal::CaptureStderr();
+            ASSERT_EQ(::setrlimit(c.resource, &lowered), 0);
+            const fw::PicturePtr first = Open(c.file);
+            ASSERT_EQ(::setrlimit(c.resource, &limit), 0);
+            EXPECT_EQ(first, nullptr);
+            EXPECT_NE(testing::internal::GetCapturedStderr().find(c.why), std::string::npos);
+            EXPECT_NE(Open(c.file), nullptr) << "the picture did not load once the resource was there again";
+        });
+    }
+
+    // A picture that the decoder cannot make anything of is read again at each try.
+    WriteBytes("header.jpg", kJpegStart);
+    Watch watch;
+    if (!watch.Ok())
+        GTEST_SKIP() << "no inotify here";
+    ASSERT_TRUE(watch.Add(Path("header.jpg")));
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Open("header.jpg"), nullptr);
+        EXPECT_GT(watch.Events(), 0) << "try " << i << " did not read the file";
+    }
+    testing::internal::GetCapturedStderr();
 }
 
 // The lines the program writes on stderr, one string each.
